@@ -1,0 +1,17 @@
+#include "platform/toolkit_platform.h"
+
+#include "platform/runtime.h"
+
+namespace brindlecove {
+namespace {
+ToolkitPlatform* installed = nullptr;
+}  // namespace
+
+ToolkitPlatform& ActivePlatform() {
+  if (installed == nullptr) RaiseRuntimeError("The 2D graphics layer has not been started.");
+  return *installed;
+}
+
+void UsePlatform(ToolkitPlatform* platform) { installed = platform; }
+
+}  // namespace brindlecove
