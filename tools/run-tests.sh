@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice (a plain build, then one with AddressSanitizer and
+# UndefinedBehaviorSanitizer), runs each fuzzer for a bounded time and checks the code's style.
+# Tests that need an X server run under the Xvfb that this script starts; rendering tests pick the
+# offscreen driver themselves.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/packages.sh"
+ensure_packages
+
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
+cd "$root"
+
+sources() {
+  git ls-files -- '*.cpp' '*.h' 2>/dev/null || find vector2 platform gadgets demo tests bench tools \
+    -name '*.cpp' -o -name '*.h'
+}
+
+check_format() {
+  echo "== clang-format"
+  sources | xargs clang-format --dry-run -Werror
+}
+
+run_suite() {
+  local name=$1
+  shift
+  echo "== build and test: $name"
+  cmake -S "$root" -B "$root/build/$name" -G Ninja "$@" >/dev/null
+  cmake --build "$root/build/$name" -j "$jobs"
+  xvfb-run -a -s "-screen 0 1024x768x24" \
+    ctest --test-dir "$root/build/$name" --output-on-failure -j "$jobs"
+}
+
+check_tidy() {
+  echo "== clang-tidy"
+  sources | grep '\.cpp$' | grep -v '^tests/.*/fuzz_' |
+    xargs -P "$jobs" -n 8 clang-tidy -p "$root/build/plain" --quiet 2>/dev/null
+}
+
+run_fuzzers() {
+  echo "== fuzz (${fuzz_seconds}s each)"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRINDLECOVE_FUZZ=ON -DBRINDLECOVE_BENCH=OFF >/dev/null
+  local source name corpus work
+  for source in tests/*/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    corpus="$(dirname "$source")/corpus_${name#fuzz_}"
+    cmake --build "$root/build/fuzz" --target "$name" -j "$jobs"
+    work=$(mktemp -d)
+    echo "-- $name"
+    "$(find "$root/build/fuzz" -name "$name" -type f -perm -u+x | head -n 1)" \
+      -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$root/build/fuzz/$name-" "$work" "$corpus" 2>&1 | tail -n 12
+    rm -rf "$work"
+  done
+}
+
+check_format
+run_suite plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
+check_tidy
+run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DBRINDLECOVE_SANITIZE=ON -DBRINDLECOVE_BENCH=OFF
+run_fuzzers
+echo "All checks passed."
