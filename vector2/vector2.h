@@ -1,0 +1,63 @@
+// The 2D vector module: vectors and line segments of 32-bit floats, angles in degrees.
+#pragma once
+
+#include <memory>
+
+namespace brindlecove {
+
+struct Vector2 {
+  float x = 0;
+  float y = 0;
+
+  Vector2 Add(const Vector2& v) const;
+  Vector2 Subtract(const Vector2& v) const;
+  Vector2 ScalarMultiply(float f) const;
+  void Norm();  // a zero vector stays unchanged
+  float Dot(const Vector2& v) const;
+  float GetAngle(const Vector2& v) const;  // unsigned, 0 to 180; NaN with a zero vector
+  float GetXAngle() const;
+  float GetYAngle() const;
+  float Angle() const;  // signed, from the positive y axis toward the positive x axis
+  Vector2 Perp() const;
+  float Length() const;
+  void Negate();
+  void Init(float newX, float newY);
+
+  static Vector2 ICreate(float newX, float newY);
+  static Vector2 Create();
+};
+
+// End points are held apart from the line so that Init changes the very vectors Create made.
+struct Line2 {
+  std::unique_ptr<Vector2> p1;
+  std::unique_ptr<Vector2> p2;
+
+  // On a line without end points, creates them.
+  void Init(float x1, float y1, float x2, float y2);
+
+  static Line2 ICreate(float x1, float y1, float x2, float y2);
+  static Line2 Create();
+};
+
+// Zero until the module's start-up, then (1, 0) and (0, 1) for good.
+extern const Vector2& XAxis;
+extern const Vector2& YAxis;
+
+// Creates the axis constants; once, again does nothing.
+void StartVector2();
+
+Vector2 Vec2Add(const Vector2& a, const Vector2& b);
+Vector2 Vec2Subtract(const Vector2& a, const Vector2& b);
+Vector2 Vec2ScalarMultiply(const Vector2& v, float f);
+Vector2& Vec2Norm(Vector2& v);  // normalises v in place and returns it
+float Vec2Dot(const Vector2& a, const Vector2& b);
+float Vec2GetAngle(const Vector2& a, const Vector2& b);
+float Vec2GetXAngle(const Vector2& v);
+float Vec2GetYAngle(const Vector2& v);
+float Vec2Angle(const Vector2& v);
+float Vec2Length(const Vector2& v);
+Vector2 Vec2Perp(const Vector2& v);
+Vector2 Vec2ICreate(float x, float y);
+Vector2 Vec2Create();
+
+}  // namespace brindlecove
