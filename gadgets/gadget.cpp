@@ -1,0 +1,115 @@
+#include "gadgets/gadget.h"
+
+#include <utility>
+
+#include "platform/toolkit_platform.h"
+
+namespace brindlecove {
+
+void TGadget::UpdateGadget(int hitCount) {
+  ToolkitPlatform& platform = ActivePlatform();
+  const auto px = static_cast<float>(platform.PointerX());
+  const auto py = static_cast<float>(platform.PointerY());
+  if (isChild != 0) {
+    if (const auto owner = parent.lock()) {
+      pos.Init(owner->pos.x + relPos->x, owner->pos.y + relPos->y);
+    }
+  }
+  if (!(px >= pos.x && py >= pos.y && px <= pos.x + size.x && py <= pos.y + size.y)) {
+    state = 0;
+    return;
+  }
+  state = hitCount != 0 ? 2 : 1;
+  if (state != 2) return;
+  switch_ = switch_ == 0 ? 1 : 0;
+  if (switch_ == 1 && OnSwitch != nullptr) OnSwitch(*this);
+  if (OnClick != nullptr) OnClick(*this);
+}
+
+void TGadget::DrawGadget(int /*unused*/) {
+  if (visible == 1 && flag != 1) Draw();
+}
+
+void TGadget::SwapVisible() {
+  visible = visible == 0 ? 1 : 0;
+}
+
+void TGadget::SetVisible(std::uint8_t b) {
+  visible = b;
+}
+
+void TGadget::SwapEnabled() {
+  enabled = enabled == 0 ? 1 : 0;
+}
+
+void TGadget::SetEnabled(std::uint8_t b) {
+  enabled = b;
+}
+
+void TGadget::Move(float dx, float dy) {
+  pos.x += dx;
+  pos.y += dy;
+  UpdateRelPos();
+}
+
+void TGadget::SetPostion(float x, float y) {
+  pos.Init(x, y);
+  UpdateRelPos();
+}
+
+void TGadget::SetChild(std::shared_ptr<TGadget> g) {
+  child = std::move(g);
+}
+
+void TGadget::SetParent(std::shared_ptr<TGadget> g) {
+  if (!g) return;
+  if (!relPos) relPos = Vec2Create();
+  isChild = 1;
+  parent = std::move(g);
+  UpdateRelPos();
+}
+
+void TGadget::UpdateRelPos() {
+  if (isChild == 0) return;
+  if (const auto owner = parent.lock()) relPos->Init(pos.x - owner->pos.x, pos.y - owner->pos.y);
+}
+
+void TGadget::Resize(float w, float h) {
+  size.Init(w, h);
+}
+
+void TGadget::SetTooltipp(std::u16string text, ImageRef image) {
+  toolTipp = std::move(text);
+  toolTippGfx = std::move(image);
+}
+
+void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,
+                         std::shared_ptr<TGadget> newParent) {
+  pos.Init(x, y);
+  if (newParent) {
+    isChild = 1;
+    relPos = Vec2ICreate(x - newParent->pos.x, y - newParent->pos.y);
+    parent = std::move(newParent);
+  }
+  size.Init(w, h);
+  if (image) {
+    gfx = std::move(image);
+  } else {
+    flag = 1;
+  }
+  enabled = 1;
+  visible = 1;
+}
+
+FontScope::FontScope(const FontRef& font) : active_(font != nullptr) {
+  if (!active_) return;
+  ToolkitPlatform& platform = ActivePlatform();
+  saved_ = platform.CurrentFont();
+  platform.SetCurrentFont(font);
+}
+
+FontScope::~FontScope() {
+  if (active_) ActivePlatform().SetCurrentFont(saved_);
+}
+
+}  // namespace brindlecove

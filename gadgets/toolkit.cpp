@@ -1,0 +1,16 @@
+#include "gadgets/toolkit.h"
+
+#include "platform/canvas.h"
+#include "vector2/vector2.h"
+
+namespace brindlecove {
+
+void StartToolkit() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  StartGraphics2D();
+  StartVector2();
+}
+
+}  // namespace brindlecove

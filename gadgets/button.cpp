@@ -1,0 +1,107 @@
+#include "gadgets/button.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/runtime.h"
+#include "platform/toolkit_platform.h"
+
+namespace brindlecove {
+namespace {
+
+std::uint8_t KindOfCode(std::uint8_t kindCode) {
+  switch (kindCode) {
+    case 20:
+      return TButton::kSwitch;
+    case 30:
+      return TButton::kRadio;
+    default:
+      return TButton::kPush;
+  }
+}
+
+}  // namespace
+
+void TButton::Update(int hitCount) {
+  if (enabled == 0 || visible == 0) return;
+  UpdateGadget(hitCount);
+  if (typ != kRadio) return;
+  if (const auto shown = child.lock()) shown->SetVisible(switch_);
+}
+
+void TButton::Draw() {
+  const int base = hover == 0 ? state - 1 : state;
+  int frame = 0;
+  if (typ == kPush) {
+    frame = base;
+  } else if (typ == kSwitch || typ == kRadio) {
+    const int onFrame = hover != 0 ? 2 : 1;
+    frame = switch_ != 0 ? onFrame : base;
+  }
+  DrawButton(std::max(0, frame));
+}
+
+void TButton::DrawButton(int frame) {
+  ActivePlatform().DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, frame);
+  DrawCaption();
+}
+
+void TButton::DrawMode(int limit, int threshold, int shift) {
+  int frame = enabled == 0 ? state + 1 : state;
+  if (frame >= threshold) frame -= shift;
+  DrawButton(std::min(limit, frame));
+}
+
+void TButton::DrawCaption() {
+  if (flag == 1) return;
+  const FontScope scope(font);
+  ActivePlatform().DrawText(caption, pos.x + offset.x, pos.y + offset.y);
+}
+
+void TButton::SetAlign(std::uint8_t newAlign) {
+  align = newAlign;
+  int height = 0;
+  int width = 0;
+  {
+    const FontScope scope(font);
+    ToolkitPlatform& platform = ActivePlatform();
+    height = platform.TextHeight();
+    width = platform.TextWidth(caption);
+  }
+  const auto halfWidth = static_cast<float>(width / 2);
+  const float middleY = size.y / 2 - static_cast<float>(height / 2);
+  switch (newAlign) {
+    case kCentred:
+      offset.Init(size.x / 2 - halfWidth, middleY);
+      break;
+    case kLeft:
+      offset.Init(2, middleY);
+      break;
+    case kRight:
+      offset.Init(size.x - 2 - static_cast<float>(width), middleY);
+      break;
+    default:
+      RaiseRuntimeError(" Unknown Align Value!");
+  }
+}
+
+void TButton::SetOffset(float x, float y) {
+  offset.Init(x, y);
+}
+
+void TButton::InitButton(std::u16string newCaption, std::uint8_t newHover, std::uint8_t kindCode,
+                         std::uint8_t newAlign) {
+  hover = newHover;
+  caption = std::move(newCaption);
+  SetAlign(newAlign);
+  typ = KindOfCode(kindCode);
+}
+
+std::shared_ptr<TButton> TButton::CreateButton(float x, float y, float w, float h, ImageRef image,
+                                               std::shared_ptr<TGadget> newParent) {
+  auto button = std::make_shared<TButton>();
+  button->InitGadget(x, y, w, h, std::move(image), std::move(newParent));
+  return button;
+}
+
+}  // namespace brindlecove

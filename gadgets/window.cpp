@@ -1,0 +1,41 @@
+#include "gadgets/window.h"
+
+#include <utility>
+
+namespace brindlecove {
+
+void TWindow::Update(int hitCount) {
+  if (enabled == 0 || visible == 0) return;
+  bool gadgetActive = false;
+  for (const auto& gadget : *gadgets) {
+    if (!gadget) continue;
+    gadget->Update(hitCount);
+    if (gadget->state != 0) gadgetActive = true;
+  }
+  if (!gadgetActive) UpdateGadget(hitCount);
+}
+
+void TWindow::Draw() {
+  for (const auto& gadget : *gadgets) {
+    if (gadget) gadget->DrawGadget(0);
+  }
+}
+
+void TWindow::AddGadget(std::shared_ptr<TGadget> gadget) {
+  if (gadget) gadget->SetParent(shared_from_this());
+  gadgets->AddLast(std::move(gadget));
+}
+
+void TWindow::InitWindow(std::u16string newName, std::uint8_t /*unused*/) {
+  name = std::move(newName);
+}
+
+std::shared_ptr<TWindow> TWindow::CreateWindow(float x, float y, float w, float h, ImageRef image,
+                                               std::shared_ptr<TGadget> newParent) {
+  auto window = std::make_shared<TWindow>();
+  window->gadgets = std::make_unique<TList<TGadget>>();
+  window->InitGadget(x, y, w, h, std::move(image), std::move(newParent));
+  return window;
+}
+
+}  // namespace brindlecove

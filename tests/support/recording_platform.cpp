@@ -1,0 +1,81 @@
+#include "tests/support/recording_platform.h"
+
+#include <memory>
+#include <utility>
+
+namespace brindlecove {
+
+constexpr int kDefaultAdvance = 8;
+constexpr int kDefaultLineHeight = 16;
+
+RecordingPlatform::RecordingPlatform()
+    : defaultFont_(MakeFont(kDefaultAdvance, kDefaultLineHeight)), current_(defaultFont_) {}
+
+FontRef RecordingPlatform::MakeFont(int advance, int lineHeight) {
+  auto font = std::make_shared<TImageFont>();
+  font->lineHeight = lineHeight;
+  metrics_[font.get()] = Metric{advance, lineHeight};
+  return font;
+}
+
+void RecordingPlatform::SetPointer(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+}
+
+void RecordingPlatform::Type(std::u16string_view units) {
+  for (const char16_t unit : units) typed_.push_back(unit);
+}
+
+void RecordingPlatform::TypeCode(int code) { typed_.push_back(code); }
+
+void RecordingPlatform::ClearRecords() {
+  images.clear();
+  texts.clear();
+  fontsSet.clear();
+  fontQueries = 0;
+  flushes = 0;
+}
+
+int RecordingPlatform::NextTypedChar() {
+  if (typed_.empty()) return 0;
+  const int code = typed_.front();
+  typed_.pop_front();
+  return code;
+}
+
+void RecordingPlatform::FlushKeyboard() {
+  typed_.clear();
+  ++flushes;
+}
+
+void RecordingPlatform::DrawImageScaled(const TImage* image, float x, float y, float width,
+                                        float height, int frame) {
+  images.push_back(ImageDraw{image, x, y, width, height, frame});
+}
+
+void RecordingPlatform::DrawText(std::u16string_view text, float x, float y) {
+  texts.push_back(TextDraw{std::u16string(text), x, y, current_});
+}
+
+FontRef RecordingPlatform::CurrentFont() {
+  ++fontQueries;
+  return current_;
+}
+
+void RecordingPlatform::SetCurrentFont(FontRef font) {
+  fontsSet.push_back(font);
+  current_ = font ? std::move(font) : defaultFont_;
+}
+
+int RecordingPlatform::TextWidth(std::u16string_view text) {
+  return CurrentMetric().advance * static_cast<int>(text.size());
+}
+
+int RecordingPlatform::TextHeight() { return CurrentMetric().lineHeight; }
+
+const RecordingPlatform::Metric& RecordingPlatform::CurrentMetric() const {
+  return metrics_.at(current_.get());
+}
+
+}  // namespace brindlecove

@@ -1,0 +1,72 @@
+// A toolkit platform that records what gadgets draw and plays back staged input.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit_platform.h"
+
+namespace brindlecove {
+
+struct ImageDraw {
+  const TImage* image = nullptr;
+  float x = 0, y = 0, width = 0, height = 0;
+  int frame = 0;
+};
+
+struct TextDraw {
+  std::u16string text;
+  float x = 0, y = 0;
+  FontRef font;  // current when drawn
+};
+
+class RecordingPlatform : public ToolkitPlatform {
+ public:
+  RecordingPlatform();
+
+  // A font whose every UTF-16 unit advances `advance` pixels, with the given line height.
+  FontRef MakeFont(int advance, int lineHeight);
+  const FontRef& DefaultFont() const { return defaultFont_; }
+
+  void SetPointer(int x, int y);
+  void Type(std::u16string_view units);
+  void TypeCode(int code);
+  std::size_t QueuedChars() const { return typed_.size(); }
+  void ClearRecords();
+
+  int PointerX() override { return pointerX_; }
+  int PointerY() override { return pointerY_; }
+  int NextTypedChar() override;
+  void FlushKeyboard() override;
+  void DrawImageScaled(const TImage* image, float x, float y, float width, float height,
+                       int frame) override;
+  void DrawText(std::u16string_view text, float x, float y) override;
+  FontRef CurrentFont() override;
+  void SetCurrentFont(FontRef font) override;
+  int TextWidth(std::u16string_view text) override;
+  int TextHeight() override;
+
+  std::vector<ImageDraw> images;
+  std::vector<TextDraw> texts;
+  std::vector<FontRef> fontsSet;  // every SetCurrentFont argument, null included
+  int fontQueries = 0;
+  int flushes = 0;
+
+ private:
+  struct Metric {
+    int advance = 0;
+    int lineHeight = 0;
+  };
+  const Metric& CurrentMetric() const;
+
+  FontRef defaultFont_;
+  FontRef current_;
+  std::map<const TImageFont*, Metric> metrics_;
+  int pointerX_ = -1000;
+  int pointerY_ = -1000;
+  std::deque<int> typed_;
+};
+
+}  // namespace brindlecove
