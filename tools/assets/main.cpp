@@ -1,0 +1,40 @@
+// Draws the demo's pictures and builds its font into the folder given as the only argument.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "tools/assets/png_writer.h"
+#include "tools/assets/skin.h"
+
+namespace {
+
+using brindlecove::assets::EncodePng;
+using brindlecove::assets::PngColor;
+using brindlecove::assets::WriteFile;
+
+void WriteAll(const std::filesystem::path& out) {
+  namespace skin = brindlecove::assets;
+  WriteFile(out / "cursor.png", EncodePng(skin::DrawCursor(), PngColor::kRgb));
+  WriteFile(out / "buttons/button2.png", EncodePng(skin::DrawButtonStrip(), PngColor::kRgba));
+  WriteFile(out / "buttons/switch.png", EncodePng(skin::DrawSwitchStrip(), PngColor::kRgba));
+  WriteFile(out / "buttons/radio.png", EncodePng(skin::DrawRadioStrip(), PngColor::kRgba));
+  WriteFile(out / "buttons/slider.png", EncodePng(skin::DrawSliderTrack(), PngColor::kRgba));
+  WriteFile(out / "buttons/sliderButton.png", EncodePng(skin::DrawSliderKnob(), PngColor::kRgba));
+  WriteFile(out / "input.png", EncodePng(skin::DrawInputField(), PngColor::kRgba));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " <output folder>\n";
+    return 2;
+  }
+  try {
+    WriteAll(argv[1]);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

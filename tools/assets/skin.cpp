@@ -1,0 +1,197 @@
+#include "tools/assets/skin.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace brindlecove::assets {
+namespace {
+
+constexpr Rgba kMagenta{255, 0, 255};
+constexpr Rgba kOutline{20, 28, 42};
+constexpr Rgba kWell{30, 38, 54};
+constexpr Rgba kWellHover{46, 60, 86};
+constexpr Rgba kWellShadow{14, 18, 28};
+constexpr Rgba kWellLight{84, 108, 142};
+constexpr Rgba kHoverRing{120, 176, 236};
+constexpr Rgba kAmber{255, 186, 52};
+constexpr Rgba kAmberCore{255, 234, 160};
+
+struct Bevel {
+  Rgba faceTop, faceBottom;
+  Rgba topLeft, bottomRight;
+};
+
+constexpr Bevel kRaised{{92, 124, 168}, {58, 82, 118}, {156, 186, 222}, {34, 48, 72}};
+constexpr Bevel kRaisedHover{{112, 148, 196}, {74, 104, 148}, {204, 226, 248}, {40, 58, 88}};
+constexpr Bevel kSunken{{38, 54, 80}, {56, 80, 114}, {22, 32, 50}, {96, 126, 166}};
+
+std::uint8_t Mix(std::uint8_t from, std::uint8_t to, double t) {
+  return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+}
+
+Rgba Mix(Rgba from, Rgba to, double t) {
+  return {Mix(from.r, to.r, t), Mix(from.g, to.g, t), Mix(from.b, to.b, t), 255};
+}
+
+// Cut-off corners keep the frame's colour so that smooth scaling does not bleed a foreign one.
+void CutCorners(Raster& box, Rgba frame) {
+  const Rgba clear{frame.r, frame.g, frame.b, 0};
+  const int right = box.Width() - 1;
+  const int bottom = box.Height() - 1;
+  for (const auto& [x, y] :
+       std::array<std::array<int, 2>, 4>{{{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}}) {
+    box.Set(x, y, clear);
+  }
+}
+
+// A one-pixel frame with cut corners around a bevelled, vertically shaded face.
+Raster BevelledBox(int width, int height, const Bevel& bevel, Rgba frame = kOutline) {
+  Raster box(width, height, frame);
+  CutCorners(box, frame);
+  const int inner = height - 2;
+  for (int row = 0; row < inner; ++row) {
+    const double t = inner > 1 ? static_cast<double>(row) / (inner - 1) : 0.0;
+    box.FillRect(1, 1 + row, width - 2, 1, Mix(bevel.faceTop, bevel.faceBottom, t));
+  }
+  box.FillRect(1, 1, width - 2, 1, bevel.topLeft);
+  box.FillRect(1, 1, 1, height - 2, bevel.topLeft);
+  box.FillRect(1, height - 2, width - 2, 1, bevel.bottomRight);
+  box.FillRect(width - 2, 2, 1, height - 3, bevel.bottomRight);
+  return box;
+}
+
+Raster CheckBox(Rgba ring, Rgba well) {
+  Raster box(kToggleCellSide, kToggleCellSide, ring);
+  const int last = kToggleCellSide - 1;
+  CutCorners(box, ring);
+  box.FillRect(1, 1, last - 1, last - 1, well);
+  box.FillRect(1, 1, last - 1, 1, kWellShadow);
+  box.FillRect(1, 1, 1, last - 1, kWellShadow);
+  box.FillRect(2, last - 1, last - 2, 1, kWellLight);
+  box.FillRect(last - 1, 2, 1, last - 2, kWellLight);
+  return box;
+}
+
+Raster CheckBoxTicked() {
+  static constexpr std::array<std::string_view, 6> kTick = {
+      ".......##",  //
+      "......##.",  //
+      ".....##..",  //
+      "##..##...",  //
+      ".####....",  //
+      "..##.....",  //
+  };
+  static constexpr std::array<PaletteEntry, 1> kTickInk = {{{'#', kAmber}}};
+  Raster box = CheckBox(kOutline, kWell);
+  box.Stamp(kTick, kTickInk, 2, 4);
+  return box;
+}
+
+// A round button; pixel centres decide between outside, ring, shaded rim, well and lit dot.
+Raster RadioDisc(Rgba ring, Rgba well, bool lit) {
+  Raster disc(kToggleCellSide, kToggleCellSide, Rgba{ring.r, ring.g, ring.b, 0});
+  const double centre = kToggleCellSide / 2.0;
+  for (int y = 0; y < kToggleCellSide; ++y) {
+    for (int x = 0; x < kToggleCellSide; ++x) {
+      const double dx = x + 0.5 - centre;
+      const double dy = y + 0.5 - centre;
+      const double distance = std::hypot(dx, dy);
+      if (distance > centre) continue;
+      Rgba color = well;
+      if (distance > centre - 1.0) {
+        color = ring;
+      } else if (distance > centre - 2.0) {
+        color = dx + dy < 0 ? kWellShadow : kWellLight;
+      } else if (lit && distance <= 1.9) {
+        color = kAmberCore;
+      } else if (lit && distance <= 3.3) {
+        color = kAmber;
+      }
+      disc.Set(x, y, color);
+    }
+  }
+  return disc;
+}
+
+}  // namespace
+
+Raster DrawCursor() {
+  static constexpr std::array<std::string_view, 20> kArrow = {
+      "#",             //
+      "##",            //
+      "#o#",           //
+      "#oo#",          //
+      "#ooo#",         //
+      "#oooo#",        //
+      "#ooooo#",       //
+      "#oooooo#",      //
+      "#ooooooo#",     //
+      "#oooooooo#",    //
+      "#ooooooooo#",   //
+      "#oooooo#####",  //
+      "#ooo#oo#",      //
+      "#oo#.#oo#",     //
+      "#o#..#oo#",     //
+      "##....#oo#",    //
+      "......#oo#",    //
+      ".......#oo#",   //
+      ".......#oo#",   //
+      "........##",    //
+  };
+  static constexpr std::array<PaletteEntry, 2> kInk = {{{'#', {0, 0, 0}}, {'o', {255, 255, 255}}}};
+  Raster cursor(32, 32, kMagenta);
+  cursor.Stamp(kArrow, kInk, 0, 0);
+  return cursor;
+}
+
+Raster DrawButtonStrip() {
+  const std::array<Raster, kStripFrames> frames = {
+      BevelledBox(kButtonCellWidth, kButtonCellHeight, kRaised),
+      BevelledBox(kButtonCellWidth, kButtonCellHeight, kRaisedHover),
+      BevelledBox(kButtonCellWidth, kButtonCellHeight, kSunken),
+  };
+  return StackVertically(frames);
+}
+
+Raster DrawSwitchStrip() {
+  const std::array<Raster, kStripFrames> frames = {
+      CheckBox(kOutline, kWell),
+      CheckBox(kHoverRing, kWellHover),
+      CheckBoxTicked(),
+  };
+  return StackVertically(frames);
+}
+
+Raster DrawRadioStrip() {
+  const std::array<Raster, kStripFrames> frames = {
+      RadioDisc(kOutline, kWell, false),
+      RadioDisc(kHoverRing, kWellHover, false),
+      RadioDisc(kOutline, kWell, true),
+  };
+  return StackVertically(frames);
+}
+
+Raster DrawSliderTrack() {
+  Raster track = BevelledBox(120, 8, Bevel{kWell, kWell, kWellShadow, kWellLight});
+  track.FillRect(4, 3, 112, 2, kWellShadow);
+  return track;
+}
+
+Raster DrawSliderKnob() {
+  Raster knob = BevelledBox(12, 20, kRaised);
+  for (const int row : {7, 9, 11}) {
+    knob.FillRect(3, row, 6, 1, kRaised.bottomRight);
+    knob.FillRect(3, row + 1, 6, 1, kRaised.topLeft);
+  }
+  return knob;
+}
+
+Raster DrawInputField() {
+  // Drawn at the size the demo shows it, so the thin border stays sharp.
+  constexpr Rgba kBorder{74, 98, 132};
+  return BevelledBox(200, 200, Bevel{{24, 30, 42}, {32, 40, 58}, kWellShadow, {40, 50, 70}},
+                     kBorder);
+}
+
+}  // namespace brindlecove::assets
