@@ -26,7 +26,7 @@ struct TImage {
   int frames = 0;
   int flags = 0;  // resolved: never kImageAutoFlags
   std::vector<std::uint8_t> pixels;
-  std::shared_ptr<GpuTexture> texture;
+  mutable std::shared_ptr<GpuTexture> texture;  // made by the renderer on first draw
 
   const std::uint8_t* FramePixels(int frame) const;  // null when frame is out of range
 };

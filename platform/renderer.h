@@ -1,0 +1,59 @@
+// Batches textured quads: consecutive quads on one texture go out in one draw call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/gl_shader.h"
+#include "platform/gl_texture.h"
+
+namespace brindlecove {
+
+struct CanvasRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct TexelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class QuadRenderer {
+ public:
+  // Needs the canvas's GL context current; on failure `error` says why and gives null.
+  static std::unique_ptr<QuadRenderer> Create(int canvasWidth, int canvasHeight,
+                                              std::string& error);
+  ~QuadRenderer();
+  QuadRenderer(const QuadRenderer&) = delete;
+  QuadRenderer& operator=(const QuadRenderer&) = delete;
+
+  void Draw(const std::shared_ptr<GpuTexture>& texture, const CanvasRect& where,
+            const TexelRect& from);
+  void Flush();
+  void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // Empty when the rectangle is not inside the canvas.
+  std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
+  // Counts since the last call.
+  RenderStats TakeStats();
+
+ private:
+  QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
+  void EnsureIndices(std::size_t quads);
+
+  int canvasWidth_, canvasHeight_;
+  QuadProgram program_;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::size_t indexCapacity_ = 0;  // in quads
+  std::vector<float> vertices_;
+  std::shared_ptr<GpuTexture> batchTexture_;
+  RenderStats stats_;
+};
+
+// The open canvas's renderer; null while no canvas is open.
+QuadRenderer* CanvasRenderer();
+
+}  // namespace brindlecove
