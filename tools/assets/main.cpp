@@ -3,24 +3,27 @@
 #include <filesystem>
 #include <iostream>
 
+#include "tools/assets/pixel_font.h"
 #include "tools/assets/png_writer.h"
 #include "tools/assets/skin.h"
 
 namespace {
 
+using brindlecove::assets::BuildTrueType;
 using brindlecove::assets::EncodePng;
 using brindlecove::assets::PngColor;
 using brindlecove::assets::WriteFile;
 
 void WriteAll(const std::filesystem::path& out) {
-  namespace skin = brindlecove::assets;
-  WriteFile(out / "cursor.png", EncodePng(skin::DrawCursor(), PngColor::kRgb));
-  WriteFile(out / "buttons/button2.png", EncodePng(skin::DrawButtonStrip(), PngColor::kRgba));
-  WriteFile(out / "buttons/switch.png", EncodePng(skin::DrawSwitchStrip(), PngColor::kRgba));
-  WriteFile(out / "buttons/radio.png", EncodePng(skin::DrawRadioStrip(), PngColor::kRgba));
-  WriteFile(out / "buttons/slider.png", EncodePng(skin::DrawSliderTrack(), PngColor::kRgba));
-  WriteFile(out / "buttons/sliderButton.png", EncodePng(skin::DrawSliderKnob(), PngColor::kRgba));
-  WriteFile(out / "input.png", EncodePng(skin::DrawInputField(), PngColor::kRgba));
+  namespace assets = brindlecove::assets;
+  WriteFile(out / "cursor.png", EncodePng(assets::DrawCursor(), PngColor::kRgb));
+  WriteFile(out / "buttons/button2.png", EncodePng(assets::DrawButtonStrip(), PngColor::kRgba));
+  WriteFile(out / "buttons/switch.png", EncodePng(assets::DrawSwitchStrip(), PngColor::kRgba));
+  WriteFile(out / "buttons/radio.png", EncodePng(assets::DrawRadioStrip(), PngColor::kRgba));
+  WriteFile(out / "buttons/slider.png", EncodePng(assets::DrawSliderTrack(), PngColor::kRgba));
+  WriteFile(out / "buttons/sliderButton.png", EncodePng(assets::DrawSliderKnob(), PngColor::kRgba));
+  WriteFile(out / "input.png", EncodePng(assets::DrawInputField(), PngColor::kRgba));
+  WriteFile(out / "fonts/visitor.ttf", BuildTrueType(assets::PixelFont()));
 }
 
 }  // namespace
