@@ -8,8 +8,11 @@ namespace brindlecove {
 constexpr int kDefaultAdvance = 8;
 constexpr int kDefaultLineHeight = 16;
 
-RecordingPlatform::RecordingPlatform()
-    : defaultFont_(MakeFont(kDefaultAdvance, kDefaultLineHeight)), current_(defaultFont_) {}
+RecordingPlatform::RecordingPlatform() {
+  // In the body: MakeFont needs the metrics map, which is declared after the fonts.
+  defaultFont_ = MakeFont(kDefaultAdvance, kDefaultLineHeight);
+  current_ = defaultFont_;
+}
 
 FontRef RecordingPlatform::MakeFont(int advance, int lineHeight) {
   auto font = std::make_shared<TImageFont>();
@@ -27,7 +30,9 @@ void RecordingPlatform::Type(std::u16string_view units) {
   for (const char16_t unit : units) typed_.push_back(unit);
 }
 
-void RecordingPlatform::TypeCode(int code) { typed_.push_back(code); }
+void RecordingPlatform::TypeCode(int code) {
+  typed_.push_back(code);
+}
 
 void RecordingPlatform::ClearRecords() {
   images.clear();
@@ -72,7 +77,9 @@ int RecordingPlatform::TextWidth(std::u16string_view text) {
   return CurrentMetric().advance * static_cast<int>(text.size());
 }
 
-int RecordingPlatform::TextHeight() { return CurrentMetric().lineHeight; }
+int RecordingPlatform::TextHeight() {
+  return CurrentMetric().lineHeight;
+}
 
 const RecordingPlatform::Metric& RecordingPlatform::CurrentMetric() const {
   return metrics_.at(current_.get());

@@ -1,0 +1,60 @@
+// Small helpers shared by the gadget tests: a minimal concrete gadget and callbacks that log.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gadgets/gadget.h"
+
+namespace brindlecove {
+
+struct CallbackCall {
+  std::string what;
+  const TGadget* gadget;
+  bool operator==(const CallbackCall&) const = default;
+};
+
+// Callbacks are plain functions, so what they log has to live outside them.
+inline std::vector<CallbackCall>& CallbackLog() {
+  static std::vector<CallbackCall> log;
+  return log;
+}
+
+inline int LogClick(TGadget& gadget) {
+  CallbackLog().push_back({"click", &gadget});
+  return 0;
+}
+
+inline int LogSwitch(TGadget& gadget) {
+  CallbackLog().push_back({"switch", &gadget});
+  return 0;
+}
+
+// Updates like the real gadget types, only while enabled and visible, and logs into `order`.
+class ProbeGadget : public TGadget {
+ public:
+  explicit ProbeGadget(int id = 0, std::vector<int>* order = nullptr) : id_(id), order_(order) {}
+
+  void Update(int hitCount) override {
+    if (enabled == 0 || visible == 0) return;
+    if (order_ != nullptr) order_->push_back(id_);
+    UpdateGadget(hitCount);
+  }
+  void Draw() override {
+    ++draws;
+    if (order_ != nullptr) order_->push_back(-id_);
+  }
+
+  int draws = 0;
+
+ private:
+  int id_;
+  std::vector<int>* order_;
+};
+
+inline ImageRef MakeImage() {
+  return std::make_shared<TImage>();
+}
+
+}  // namespace brindlecove

@@ -1,0 +1,282 @@
+#include "gadgets/gadget.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/gadgets/gadget_probes.h"
+#include "tests/support/platform_test.h"
+
+namespace brindlecove {
+namespace {
+
+class GadgetTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    CallbackLog().clear();
+  }
+
+  static std::shared_ptr<ProbeGadget> MakeGadget(float x, float y, float w, float h,
+                                                 const std::shared_ptr<TGadget>& parent = nullptr) {
+    auto gadget = std::make_shared<ProbeGadget>();
+    gadget->InitGadget(x, y, w, h, MakeImage(), parent);
+    return gadget;
+  }
+
+  int UpdateAt(TGadget& gadget, int x, int y, int hitCount) {
+    platform.SetPointer(x, y);
+    gadget.UpdateGadget(hitCount);
+    return gadget.state;
+  }
+};
+
+struct HitCase {
+  Vector2 pos;
+  Vector2 size;
+  int x;
+  int y;
+  bool inside;
+};
+
+class HitTest : public GadgetTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTest, EveryBoundIsInclusive) {
+  const HitCase& c = GetParam();
+  auto gadget = MakeGadget(c.pos.x, c.pos.y, c.size.x, c.size.y);
+  EXPECT_EQ(UpdateAt(*gadget, c.x, c.y, 0), c.inside ? 1 : 0);
+  EXPECT_EQ(UpdateAt(*gadget, c.x, c.y, 1), c.inside ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, HitTest,
+    ::testing::Values(
+        HitCase{{10, 20}, {30, 40}, 10, 20, true}, HitCase{{10, 20}, {30, 40}, 40, 60, true},
+        HitCase{{10, 20}, {30, 40}, 9, 20, false}, HitCase{{10, 20}, {30, 40}, 10, 19, false},
+        HitCase{{10, 20}, {30, 40}, 41, 60, false}, HitCase{{10, 20}, {30, 40}, 40, 61, false},
+        HitCase{{5, 5}, {0, 0}, 5, 5, true}, HitCase{{5, 5}, {0, 0}, 6, 5, false},
+        HitCase{{5, 5}, {0, 0}, 5, 6, false}, HitCase{{5, 5}, {0, 0}, 4, 4, false},
+        HitCase{{0.5F, 0}, {1, 1}, 0, 0, false}, HitCase{{0.5F, 0}, {1, 1}, 1, 1, true}));
+
+TEST_F(GadgetTest, AGadgetThirtyWideTakesThirtyOneColumns) {
+  auto gadget = MakeGadget(10, 20, 30, 40);
+  int columns = 0;
+  for (int x = 0; x < 60; ++x) columns += UpdateAt(*gadget, x, 30, 0);
+  EXPECT_EQ(columns, 31);
+}
+
+TEST_F(GadgetTest, PressesInSuccessiveFramesFlipTheSwitchAndCallInOrder) {
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  gadget->OnClick = LogClick;
+  gadget->OnSwitch = LogSwitch;
+
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(gadget->switch_, 1);
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(gadget->switch_, 0);
+  const std::vector<CallbackCall> expected = {
+      {"switch", gadget.get()}, {"click", gadget.get()}, {"click", gadget.get()}};
+  EXPECT_EQ(CallbackLog(), expected);
+}
+
+TEST_F(GadgetTest, SeveralPressesInOneFrameCountAsOne) {
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  gadget->OnClick = LogClick;
+  gadget->OnSwitch = LogSwitch;
+  EXPECT_EQ(UpdateAt(*gadget, 5, 5, 2), 2);
+  EXPECT_EQ(gadget->switch_, 1);
+  EXPECT_EQ(CallbackLog().size(), 2U);
+}
+
+TEST_F(GadgetTest, NoPressOrAPressOutsideLeavesSwitchAndCallbacksAlone) {
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  gadget->OnClick = LogClick;
+  gadget->OnSwitch = LogSwitch;
+  EXPECT_EQ(UpdateAt(*gadget, 5, 5, 0), 1);
+  EXPECT_EQ(UpdateAt(*gadget, 50, 5, 1), 0);
+  EXPECT_EQ(gadget->switch_, 0);
+  EXPECT_TRUE(CallbackLog().empty());
+}
+
+TEST_F(GadgetTest, UnsetCallbacksStillLetAPressFlipTheSwitch) {
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  EXPECT_EQ(UpdateAt(*gadget, 5, 5, 1), 2);
+  EXPECT_EQ(gadget->switch_, 1);
+}
+
+TEST_F(GadgetTest, ConstructionLeavesTheGadgetHiddenDisabledAndUndrawn) {
+  ProbeGadget gadget;
+  EXPECT_EQ(gadget.visible, 0);
+  EXPECT_EQ(gadget.enabled, 0);
+  EXPECT_EQ(gadget.isChild, 0);
+  EXPECT_EQ(gadget.flag, 0);
+  EXPECT_FALSE(gadget.relPos.has_value());
+  EXPECT_EQ(gadget.parent.lock(), nullptr);
+  EXPECT_EQ(gadget.gfx, nullptr);
+  EXPECT_EQ(gadget.OnClick, nullptr);
+  gadget.DrawGadget(0);
+  EXPECT_EQ(gadget.draws, 0);
+}
+
+TEST_F(GadgetTest, InitGadgetPlacesShowsAndEnables) {
+  auto gadget = MakeGadget(1, 2, 3, 4);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 1);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 2);
+  EXPECT_FLOAT_EQ(gadget->size.x, 3);
+  EXPECT_FLOAT_EQ(gadget->size.y, 4);
+  EXPECT_EQ(gadget->visible, 1);
+  EXPECT_EQ(gadget->enabled, 1);
+  EXPECT_EQ(gadget->flag, 0);
+  gadget->DrawGadget(0);
+  EXPECT_EQ(gadget->draws, 1);
+}
+
+TEST_F(GadgetTest, InitGadgetWithoutImageSetsFlagAndIsNeverDrawn) {
+  ProbeGadget gadget;
+  gadget.InitGadget(0, 0, 10, 10, nullptr, nullptr);
+  EXPECT_EQ(gadget.flag, 1);
+  EXPECT_EQ(gadget.visible, 1);
+  gadget.DrawGadget(0);
+  EXPECT_EQ(gadget.draws, 0);
+  // It still takes presses.
+  gadget.OnClick = LogClick;
+  EXPECT_EQ(UpdateAt(gadget, 5, 5, 1), 2);
+  EXPECT_EQ(CallbackLog().size(), 1U);
+}
+
+TEST_F(GadgetTest, VisibilityAndEnablingSwapAndStore) {
+  auto gadget = MakeGadget(0, 0, 1, 1);
+  gadget->SwapVisible();
+  gadget->SwapEnabled();
+  EXPECT_EQ(gadget->visible, 0);
+  EXPECT_EQ(gadget->enabled, 0);
+  gadget->SwapVisible();
+  EXPECT_EQ(gadget->visible, 1);
+  gadget->SetVisible(0);
+  gadget->DrawGadget(0);
+  EXPECT_EQ(gadget->draws, 0);
+  gadget->SetEnabled(7);
+  EXPECT_EQ(gadget->enabled, 7);
+}
+
+TEST_F(GadgetTest, AChildFollowsItsParentBeforeTheHitTest) {
+  auto parent = MakeGadget(100, 100, 400, 400);
+  auto gadget = MakeGadget(350, 250, 100, 50, parent);
+  EXPECT_EQ(gadget->isChild, 1);
+  ASSERT_TRUE(gadget->relPos.has_value());
+  EXPECT_FLOAT_EQ(gadget->relPos->x, 250);
+  EXPECT_FLOAT_EQ(gadget->relPos->y, 150);
+
+  parent->SetPostion(120, 100);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 350);  // only its next update moves it
+  // 460 lies beyond the old right edge (450) but within the new one (470).
+  EXPECT_EQ(UpdateAt(*gadget, 460, 300, 0), 1);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 370);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 250);
+}
+
+TEST_F(GadgetTest, SetParentWithNullChangesNothing) {
+  auto gadget = MakeGadget(350, 250, 10, 10);
+  gadget->SetParent(nullptr);
+  EXPECT_EQ(gadget->isChild, 0);
+  EXPECT_FALSE(gadget->relPos.has_value());
+  EXPECT_EQ(gadget->parent.lock(), nullptr);
+}
+
+TEST_F(GadgetTest, SetParentKeepsThePlaceAndOverwritesTheOffset) {
+  auto first = MakeGadget(100, 100, 400, 400);
+  auto second = MakeGadget(300, 200, 10, 10);
+  auto gadget = MakeGadget(350, 250, 10, 10);
+
+  gadget->SetParent(first);
+  EXPECT_EQ(gadget->isChild, 1);
+  EXPECT_EQ(gadget->parent.lock(), first);
+  ASSERT_TRUE(gadget->relPos.has_value());
+  const Vector2* offset = &*gadget->relPos;
+  EXPECT_FLOAT_EQ(gadget->relPos->x, 250);
+  EXPECT_FLOAT_EQ(gadget->relPos->y, 150);
+
+  gadget->SetParent(second);
+  EXPECT_EQ(gadget->parent.lock(), second);
+  EXPECT_EQ(&*gadget->relPos, offset);
+  EXPECT_FLOAT_EQ(gadget->relPos->x, 50);
+  EXPECT_FLOAT_EQ(gadget->relPos->y, 50);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 350);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 250);
+}
+
+TEST_F(GadgetTest, MovingAChildShiftsItsOffsetForGood) {
+  auto parent = MakeGadget(100, 100, 400, 400);
+  auto gadget = MakeGadget(350, 250, 10, 10, parent);
+  gadget->Move(5, 0);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 355);
+  EXPECT_FLOAT_EQ(gadget->relPos->x, 255);
+  EXPECT_FLOAT_EQ(gadget->relPos->y, 150);
+  gadget->SetPostion(110, 120);
+  EXPECT_FLOAT_EQ(gadget->relPos->x, 10);
+  EXPECT_FLOAT_EQ(gadget->relPos->y, 20);
+  UpdateAt(*gadget, 0, 0, 0);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 110);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 120);
+}
+
+TEST_F(GadgetTest, MovingAGadgetWithoutParentMovesOnlyIt) {
+  auto gadget = MakeGadget(10, 20, 10, 10);
+  gadget->Move(-5, 2.5F);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 5);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 22.5F);
+  EXPECT_FALSE(gadget->relPos.has_value());
+}
+
+TEST_F(GadgetTest, ResizeChangesOnlyTheSizeAndTheNextHitTest) {
+  auto gadget = MakeGadget(10, 20, 30, 40);
+  EXPECT_EQ(UpdateAt(*gadget, 60, 20, 0), 0);
+  gadget->Resize(50, 40);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 10);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 20);
+  EXPECT_EQ(UpdateAt(*gadget, 60, 20, 0), 1);
+}
+
+// Overrides the offset step, as a derived type may, to see that placement goes through it.
+class CountingGadget : public ProbeGadget {
+ public:
+  void UpdateRelPos() override {
+    ++relPosUpdates;
+    ProbeGadget::UpdateRelPos();
+  }
+  int relPosUpdates = 0;
+};
+
+TEST_F(GadgetTest, PlacementRecomputesTheOffsetThroughTheVirtualStep) {
+  auto parent = MakeGadget(0, 0, 10, 10);
+  auto gadget = std::make_shared<CountingGadget>();
+  gadget->SetParent(parent);
+  gadget->Move(1, 1);
+  gadget->SetPostion(2, 2);
+  EXPECT_EQ(gadget->relPosUpdates, 3);
+}
+
+TEST_F(GadgetTest, SetTooltippStoresTextAndImage) {
+  auto gadget = MakeGadget(0, 0, 1, 1);
+  const ImageRef image = MakeImage();
+  gadget->SetTooltipp(u"tip", image);
+  EXPECT_EQ(gadget->toolTipp, u"tip");
+  EXPECT_EQ(gadget->toolTippGfx, image);
+}
+
+TEST_F(GadgetTest, GadgetsNamingEachOtherAsChildAreStillReleased) {
+  auto first = MakeGadget(0, 0, 1, 1);
+  auto second = MakeGadget(0, 0, 1, 1);
+  first->SetChild(second);
+  second->SetChild(first);
+  EXPECT_EQ(first->child.lock(), second);
+  const std::weak_ptr<TGadget> watchFirst = first;
+  const std::weak_ptr<TGadget> watchSecond = second;
+  first.reset();
+  second.reset();
+  EXPECT_TRUE(watchFirst.expired());
+  EXPECT_TRUE(watchSecond.expired());
+}
+
+}  // namespace
+}  // namespace brindlecove
