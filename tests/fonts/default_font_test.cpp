@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+
+namespace brindlecove {
+namespace {
+
+// The ink of one glyph as read back from the atlas: one string a row, '#' for opaque.
+struct Ink {
+  std::vector<std::string> rows;
+  int count = 0;
+  int left = 99, right = -1, top = 99, bottom = -1;  // bounding box of the ink
+};
+
+Ink ReadInk(const TImageFont& font, char32_t code) {
+  const Glyph* glyph = font.Find(code);
+  EXPECT_NE(glyph, nullptr) << "code " << static_cast<int>(code);
+  Ink ink;
+  if (glyph == nullptr) return ink;
+  for (int y = 0; y < glyph->height; ++y) {
+    std::string row;
+    for (int x = 0; x < glyph->width; ++x) {
+      const auto pixel =
+          static_cast<std::size_t>(glyph->atlasY + y) * font.atlasWidth + glyph->atlasX + x;
+      const bool opaque = font.atlasPixels.at(pixel * 4 + 3) == 255;
+      row += opaque ? '#' : '.';
+      if (!opaque) continue;
+      ++ink.count;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y);
+    }
+    ink.rows.push_back(row);
+  }
+  return ink;
+}
+
+int DensestColumn(const Ink& ink) {
+  int densest = 0, most = -1;
+  for (int column = 0; column < 8; ++column) {
+    int count = 0;
+    for (const auto& row : ink.rows) count += row[column] == '#';
+    if (count > most) {
+      densest = column;
+      most = count;
+    }
+  }
+  return densest;
+}
+
+TEST(DefaultFont, EveryCodeFrom32To127HasAnEightBySixteenCellAndNothingElseHasAGlyph) {
+  const TImageFont& font = *DefaultFont();
+  EXPECT_EQ(font.lineHeight, 16);
+  EXPECT_FALSE(font.smooth);
+  EXPECT_EQ(font.glyphs.size(), 96U);
+  for (char32_t code = 32; code <= 127; ++code) {
+    const Glyph* glyph = font.Find(code);
+    ASSERT_NE(glyph, nullptr) << "code " << static_cast<int>(code);
+    EXPECT_EQ(glyph->advance, 8);
+    EXPECT_EQ(glyph->width, 8);
+    EXPECT_EQ(glyph->height, 16);
+    EXPECT_EQ(glyph->offsetX, 0);
+    EXPECT_EQ(glyph->offsetY, 0);
+    EXPECT_LE(glyph->atlasX + glyph->width, font.atlasWidth);
+    EXPECT_LE(glyph->atlasY + glyph->height, font.atlasHeight);
+  }
+  for (char32_t code : {0U, 9U, 31U, 128U, 160U, 0xE9U, 0x20ACU, 0x1F600U}) {
+    EXPECT_EQ(font.Find(code), nullptr) << "code " << static_cast<unsigned>(code);
+  }
+}
+
+TEST(DefaultFont, AtlasIsWhiteWithPureCoverageInAlpha) {
+  const TImageFont& font = *DefaultFont();
+  ASSERT_EQ(font.atlasPixels.size(),
+            static_cast<std::size_t>(font.atlasWidth) * font.atlasHeight * 4);
+  for (std::size_t at = 0; at < font.atlasPixels.size(); at += 4) {
+    ASSERT_EQ(font.atlasPixels[at], 255);
+    ASSERT_EQ(font.atlasPixels[at + 1], 255);
+    ASSERT_EQ(font.atlasPixels[at + 2], 255);
+    ASSERT_TRUE(font.atlasPixels[at + 3] == 0 || font.atlasPixels[at + 3] == 255);
+  }
+}
+
+TEST(DefaultFont, BlankCellsForSpaceAndDelete) {
+  EXPECT_EQ(ReadInk(*DefaultFont(), U' ').count, 0);
+  EXPECT_EQ(ReadInk(*DefaultFont(), 127).count, 0);
+}
+
+TEST(DefaultFont, PrintableGlyphsAreInkedAndAllDifferent) {
+  std::set<std::vector<std::string>> seen;
+  for (char32_t code = 33; code <= 126; ++code) {
+    const Ink ink = ReadInk(*DefaultFont(), code);
+    EXPECT_GT(ink.count, 0) << static_cast<char>(code);
+    EXPECT_LT(ink.count, 8 * 16 / 2) << static_cast<char>(code) << " is mostly ink";
+    EXPECT_TRUE(seen.insert(ink.rows).second) << static_cast<char>(code) << " repeats a glyph";
+  }
+}
+
+TEST(DefaultFont, LettersHaveTheirShapes) {
+  const Ink i = ReadInk(*DefaultFont(), U'I');
+  const Ink m = ReadInk(*DefaultFont(), U'M');
+  EXPECT_LT(i.right - i.left, m.right - m.left);
+
+  // Mirrored or upside-down cells: L has its stem on the left and its foot at the bottom.
+  const Ink l = ReadInk(*DefaultFont(), U'L');
+  EXPECT_LT(DensestColumn(l), 4);
+  EXPECT_GT(std::count(l.rows[l.bottom].begin(), l.rows[l.bottom].end(), '#'),
+            std::count(l.rows[l.top].begin(), l.rows[l.top].end(), '#'));
+
+  // Shifted rows: ascenders rise above x-height letters, descenders sink below them.
+  const Ink o = ReadInk(*DefaultFont(), U'o');
+  EXPECT_LT(ReadInk(*DefaultFont(), U'b').top, o.top);
+  EXPECT_GT(ReadInk(*DefaultFont(), U'p').bottom, o.bottom);
+  EXPECT_GT(ReadInk(*DefaultFont(), U'_').top, o.top);
+}
+
+}  // namespace
+}  // namespace brindlecove
