@@ -48,16 +48,23 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, int width, in
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
   SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-  if (context == nullptr || epoxy_gl_version() < 33) {
-    reason = window == nullptr ? SdlError("no window") : SdlError("no OpenGL 3.3 core context");
-    if (context != nullptr) SDL_GL_DeleteContext(context);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+  if (window == nullptr) {
+    reason = SdlError("no OpenGL window");
+  } else if (context == nullptr) {
+    reason = SdlError("no OpenGL 3.3 core context");
+  } else if (epoxy_gl_version() < 33) {
+    reason = "no OpenGL 3.3 core context (the driver offers " +
+             std::to_string(epoxy_gl_version() / 10) + "." +
+             std::to_string(epoxy_gl_version() % 10) + ")";
+  } else {
+    // Fails under some X servers; frames are paced in software anyway.
+    SDL_GL_SetSwapInterval(0);
+    return std::unique_ptr<GlWindow>(new GlWindow(window, context));
   }
-  // Fails under some X servers; frames are paced in software anyway.
-  SDL_GL_SetSwapInterval(0);
-  return std::unique_ptr<GlWindow>(new GlWindow(window, context));
+  if (context != nullptr) SDL_GL_DeleteContext(context);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return nullptr;
 }
 
 GlWindow::~GlWindow() {

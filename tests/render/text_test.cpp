@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/font.h"
+#include "tests/render/render_test_support.h"
+
+namespace brindlecove::testing {
+namespace {
+
+class DrawTextTest : public CanvasTest {
+ protected:
+  void TearDown() override { SetCurrentFont(nullptr); }
+};
+
+TEST_F(DrawTextTest, DefaultFontDrawsInsideItsEightBySixteenCells) {
+  ASSERT_EQ(CurrentFont(), DefaultFont());
+  EXPECT_EQ(TextWidth(u"A"), 8);
+  DrawText(u"AB", 20, 10);
+  EXPECT_GT(InkCount(20, 10, 8, 16), 0);
+  EXPECT_GT(InkCount(28, 10, 8, 16), 0);
+  const int all = InkCount(0, 0, kCanvasWidth, kCanvasHeight);
+  EXPECT_EQ(InkCount(20, 10, 16, 16), all);
+  // Glyphs are drawn white and opaque.
+  const auto cells = ReadCanvasPixels(20, 10, 16, 16);
+  for (std::size_t i = 0; i < cells.size(); i += 4) {
+    const Rgba pixel = {cells[i], cells[i + 1], cells[i + 2], cells[i + 3]};
+    EXPECT_TRUE(pixel == kClear || pixel == (Rgba{255, 255, 255, 255})) << i / 4;
+  }
+}
+
+TEST_F(DrawTextTest, CodesWithoutAGlyphDrawNothing) {
+  DrawText(u"\u00e9\u20ac\U0001F600", 0, 0);
+  ShowFrame(0);
+  EXPECT_EQ(LastFrameStats().quads, 0);
+  EXPECT_EQ(InkCount(0, 0, kCanvasWidth, kCanvasHeight), 0);
+}
+
+TEST_F(DrawTextTest, TrueTypeTextStaysWithinItsMeasuredBox) {
+  const FontRef font = LoadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20, 0);
+  ASSERT_NE(font, nullptr);
+  SetCurrentFont(font);
+  const std::u16string text = u"Hgj|";
+  const int width = TextWidth(text);
+  const int height = TextHeight();
+  ASSERT_GT(width, 20);
+  DrawText(text, 30, 20);
+  const int inside = InkCount(30, 20, width, height);
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(InkCount(0, 0, kCanvasWidth, kCanvasHeight), inside);
+}
+
+// A hand-made font: one glyph beyond the basic plane, placed by its offsets.
+FontRef SquareFont() {
+  auto font = std::make_shared<TImageFont>();
+  font->lineHeight = 6;
+  font->atlasWidth = 8;
+  font->atlasHeight = 4;
+  font->atlasPixels.assign(8 * 4 * 4, 0);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 4; x < 7; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * 8 + x) * 4;
+      font->atlasPixels[at] = font->atlasPixels[at + 1] = font->atlasPixels[at + 2] = 255;
+      font->atlasPixels[at + 3] = 255;
+    }
+  }
+  const Glyph square{
+      .advance = 5, .offsetX = 1, .offsetY = 2, .width = 3, .height = 3, .atlasX = 4, .atlasY = 0};
+  font->glyphs[U'\U0001F600'] = square;
+  font->glyphs[U' '] = Glyph{.advance = 4};
+  return font;
+}
+
+TEST_F(DrawTextTest, SurrogatePairsAreDecodedAndGlyphsPlacedByTheirOffsets) {
+  SetCurrentFont(SquareFont());
+  // Lone surrogates have no glyph and take no room.
+  DrawText(u"\U0001F600 \xD83D\U0001F600\xDE00", 10, 10);
+  ShowFrame(0);
+  EXPECT_EQ(LastFrameStats().quads, 2);
+  EXPECT_EQ(InkCount(11, 12, 3, 3), 9);  // first glyph: pen 10 + offset 1
+  EXPECT_EQ(InkCount(20, 12, 3, 3), 9);  // after advances 5 and 4
+  EXPECT_EQ(InkCount(0, 0, kCanvasWidth, kCanvasHeight), 18);
+}
+
+}  // namespace
+}  // namespace brindlecove::testing
