@@ -133,7 +133,9 @@ void PumpInputEvents() {
   while (SDL_PollEvent(&event) != 0) ProcessInputEvent(event);
 }
 
-void ResetInputState() { state = InputState{}; }
+void ResetInputState() {
+  state = InputState{};
+}
 
 int KeyHeld(int key) {
   PumpInputEvents();
@@ -177,6 +179,8 @@ void FlushKeyboard() {
   state.keysHeld = {};
 }
 
-void HideSystemPointer() { SDL_ShowCursor(SDL_DISABLE); }
+void HideSystemPointer() {
+  SDL_ShowCursor(SDL_DISABLE);
+}
 
 }  // namespace brindlecove

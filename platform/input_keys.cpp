@@ -10,7 +10,9 @@ struct KeyRange {
   int firstVirtual;
 };
 
-constexpr KeyRange One(SDL_Keycode key, int virtualKey) { return {key, key, virtualKey}; }
+constexpr KeyRange One(SDL_Keycode key, int virtualKey) {
+  return {key, key, virtualKey};
+}
 
 constexpr std::array kKeyRanges{
     KeyRange{SDLK_a, SDLK_z, 65},

@@ -17,7 +17,9 @@ LeadByte ReadLeadByte(unsigned char byte) {
   return {0, 0, 0};
 }
 
-bool IsScalarValue(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
+bool IsScalarValue(char32_t code) {
+  return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
 
 }  // namespace
 

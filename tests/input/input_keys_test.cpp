@@ -1,0 +1,133 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "platform/input_keys.h"
+#include "tests/input/input_test_events.h"
+
+namespace brindlecove {
+namespace {
+
+struct KeyCase {
+  SDL_Keycode key;
+  int virtualKey;
+};
+
+class VirtualKeyTest : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(VirtualKeyTest, KeyIsHeldUnderItsVirtualCodeUntilReleased) {
+  const KeyCase& param = GetParam();
+  EXPECT_EQ(VirtualKeyOf(param.key), param.virtualKey);
+
+  PushKeyDown(param.key);
+  EXPECT_EQ(KeyHeld(param.virtualKey), 1);
+  PushKeyUp(param.key);
+  EXPECT_EQ(KeyHeld(param.virtualKey), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, VirtualKeyTest,
+    ::testing::Values(KeyCase{SDLK_ESCAPE, 27}, KeyCase{SDLK_RETURN, 13},
+                      KeyCase{SDLK_KP_ENTER, 13}, KeyCase{SDLK_BACKSPACE, 8}, KeyCase{SDLK_TAB, 9},
+                      KeyCase{SDLK_SPACE, 32}, KeyCase{SDLK_0, 48}, KeyCase{SDLK_9, 57},
+                      KeyCase{SDLK_a, 65}, KeyCase{SDLK_m, 77}, KeyCase{SDLK_z, 90},
+                      KeyCase{SDLK_LEFT, 37}, KeyCase{SDLK_UP, 38}, KeyCase{SDLK_RIGHT, 39},
+                      KeyCase{SDLK_DOWN, 40}, KeyCase{SDLK_F1, 112}, KeyCase{SDLK_F12, 123},
+                      KeyCase{SDLK_DELETE, 46}, KeyCase{SDLK_INSERT, 45}, KeyCase{SDLK_HOME, 36},
+                      KeyCase{SDLK_END, 35}, KeyCase{SDLK_PAGEUP, 33}, KeyCase{SDLK_PAGEDOWN, 34},
+                      KeyCase{SDLK_KP_0, 96}, KeyCase{SDLK_KP_1, 97}, KeyCase{SDLK_KP_9, 105},
+                      KeyCase{SDLK_LSHIFT, 160}, KeyCase{SDLK_RCTRL, 163}, KeyCase{SDLK_MINUS, 189},
+                      KeyCase{SDLK_QUOTE, 222}));
+
+using KeyHeldTest = InputTest;
+
+TEST_F(KeyHeldTest, ModifierIsHeldWhileEitherSideIs) {
+  PushKeyDown(SDLK_LSHIFT);
+  PushKeyDown(SDLK_RSHIFT);
+  PushKeyUp(SDLK_LSHIFT);
+  EXPECT_EQ(KeyHeld(16), 1);
+  EXPECT_EQ(KeyHeld(160), 0);
+  EXPECT_EQ(KeyHeld(161), 1);
+  PushKeyUp(SDLK_RSHIFT);
+  EXPECT_EQ(KeyHeld(16), 0);
+
+  PushKeyDown(SDLK_LCTRL);
+  PushKeyDown(SDLK_RALT);
+  EXPECT_EQ(KeyHeld(17), 1);
+  EXPECT_EQ(KeyHeld(18), 1);
+  EXPECT_EQ(KeyHeld(16), 0);
+}
+
+TEST_F(KeyHeldTest, UnknownKeysAndOutOfRangeQueriesReadAsNotHeld) {
+  PushKeyDown(SDLK_VOLUMEUP);
+  PushKeyDown(SDLK_UNKNOWN);
+  PushKeyDown(SDLK_a);
+  for (int key = 0; key < kVirtualKeyCount; ++key)
+    EXPECT_EQ(KeyHeld(key), key == 65 ? 1 : 0) << key;
+  for (const int key : {-1, 256, 100000}) EXPECT_EQ(KeyHeld(key), 0) << key;
+}
+
+TEST_F(KeyHeldTest, FlushReleasesKeysUntilTheyArePressedAgain) {
+  PushKeyDown(SDLK_ESCAPE);
+  PushKeyDown(SDLK_a);
+  PushText("a");
+  EXPECT_EQ(KeyHeld(kKeyEscape), 1);
+
+  FlushKeyboard();
+  EXPECT_EQ(KeyHeld(kKeyEscape), 0);
+  EXPECT_EQ(KeyHeld(65), 0);
+  EXPECT_EQ(NextTypedChar(), 0);
+
+  PushKeyDown(SDLK_ESCAPE, true);
+  EXPECT_EQ(KeyHeld(kKeyEscape), 0) << "auto-repeat of the key held through the flush";
+  PushKeyUp(SDLK_ESCAPE);
+  PushKeyDown(SDLK_ESCAPE);
+  EXPECT_EQ(KeyHeld(kKeyEscape), 1);
+}
+
+TEST_F(KeyHeldTest, FlushDiscardsEventsStillWaiting) {
+  PushText("xy");
+  PushKeyDown(SDLK_BACKSPACE);
+  FlushKeyboard();
+  EXPECT_EQ(NextTypedChar(), 0);
+  EXPECT_EQ(KeyHeld(8), 0);
+}
+
+class ActivationTest : public InputTest, public ::testing::WithParamInterface<SDL_WindowEventID> {};
+
+TEST_P(ActivationTest, ClearsKeysPressesAndTypedCharacters) {
+  PushKeyDown(SDLK_ESCAPE);
+  PushKeyDown(SDLK_LSHIFT);
+  PushButtonDown(SDL_BUTTON_LEFT);
+  PushButtonDown(SDL_BUTTON_RIGHT);
+  PushButtonDown(SDL_BUTTON_MIDDLE, 40, 50);
+  PushText("abc");
+  PushWindowEvent(GetParam());
+
+  EXPECT_EQ(KeyHeld(kKeyEscape), 0);
+  EXPECT_EQ(KeyHeld(16), 0);
+  for (const int button : {1, 2, 3}) EXPECT_EQ(ButtonPresses(button), 0) << button;
+  EXPECT_EQ(NextTypedChar(), 0);
+  EXPECT_EQ(PointerX(), 40) << "the pointer position is not a state to clear";
+
+  PushButtonDown(SDL_BUTTON_LEFT);
+  PushText("d");
+  EXPECT_EQ(ButtonPresses(1), 1) << "input after the change counts again";
+  EXPECT_EQ(NextTypedChar(), 'd');
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowEvents, ActivationTest,
+                         ::testing::Values(SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                                           SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED));
+
+TEST_F(KeyHeldTest, OtherWindowEventsKeepTheState) {
+  PushKeyDown(SDLK_ESCAPE);
+  PushButtonDown(SDL_BUTTON_LEFT);
+  PushWindowEvent(SDL_WINDOWEVENT_MOVED);
+  PushWindowEvent(SDL_WINDOWEVENT_ENTER);
+  EXPECT_EQ(KeyHeld(kKeyEscape), 1);
+  EXPECT_EQ(ButtonPresses(1), 1);
+}
+
+}  // namespace
+}  // namespace brindlecove

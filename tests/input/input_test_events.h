@@ -1,0 +1,86 @@
+// Pushes window events the way SDL delivers them, and starts every test from a clean state.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/input_events.h"
+
+namespace brindlecove {
+
+inline void PushEvent(SDL_Event event) {
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+inline void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat ? 1 : 0;
+  event.key.keysym.sym = key;
+  PushEvent(event);
+}
+
+inline void PushKeyDown(SDL_Keycode key, bool repeat = false) {
+  PushKey(SDL_KEYDOWN, key, repeat);
+}
+inline void PushKeyUp(SDL_Keycode key) {
+  PushKey(SDL_KEYUP, key);
+}
+
+inline void PushText(std::string_view utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  const std::size_t length = std::min(utf8.size(), sizeof event.text.text - 1);
+  std::copy_n(utf8.begin(), length, event.text.text);
+  PushEvent(event);
+}
+
+inline void PushButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = x;
+  event.button.y = y;
+  PushEvent(event);
+}
+
+inline void PushButtonDown(Uint8 button, int x = 0, int y = 0) {
+  PushButton(SDL_MOUSEBUTTONDOWN, button, x, y);
+}
+
+inline void PushMotion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  PushEvent(event);
+}
+
+inline void PushWindowEvent(SDL_WindowEventID id) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<Uint8>(id);
+  PushEvent(event);
+}
+
+class InputTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    // Without a window SDL leaves text events switched off and would drop pushed ones.
+    SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+  void SetUp() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ResetInputState();
+  }
+};
+
+}  // namespace brindlecove
