@@ -1,0 +1,43 @@
+// The demo program: one window of gadgets on an 800 x 600 canvas, run at 60 frames a second.
+#pragma once
+
+#include <memory>
+
+#include "gadgets/button.h"
+#include "gadgets/input.h"
+#include "gadgets/window.h"
+#include "platform/font.h"
+#include "platform/image.h"
+
+namespace brindlecove::demo {
+
+// Program-wide: set once by the start-up and kept until the process ends.
+extern ImageRef cursorGfx;
+extern std::shared_ptr<TWindow> window1;
+extern int hitCount;
+
+extern ImageRef buttonGfx;
+extern ImageRef switchGfx;
+extern ImageRef radioGfx;
+extern ImageRef sliderGfx;
+extern ImageRef inputGfx;
+extern ImageRef sliderButtonGfx;
+extern FontRef guiFont;
+
+extern std::shared_ptr<TButton> button1;
+extern std::shared_ptr<TButton> switch1;
+extern std::shared_ptr<TButton> radio1;
+extern std::shared_ptr<TInput> input1;
+
+// Everything before the frame loop; once, again does nothing.
+void StartDemo(int argc, char** argv);
+// Frames until Escape is held or a close is requested.
+void RunFrameLoop();
+// The whole program: start-up, frame loop, exit code 0.
+[[noreturn]] void RunDemo(int argc, char** argv);
+
+// The pieces that the gadgets add to the start-up.
+void LoadGadgetAssets();
+void CreateGadgets();
+
+}  // namespace brindlecove::demo
