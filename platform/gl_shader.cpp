@@ -7,9 +7,8 @@
 namespace brindlecove {
 namespace {
 
-// Positions in canvas pixels (y down), texture coordinates in texels. Coordinates are clamped
-// to the texel centres of the quad's source rectangle, so filtered frames never bleed into
-// their neighbours.
+// Positions in canvas pixels (y down). Texture coordinates are clamped to the texel centres of
+// the quad's source rectangle, so filtered frames never bleed into their neighbours.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
@@ -30,11 +29,10 @@ constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 sourceTexel;
 flat in vec4 bounds;
 uniform sampler2D picture;
-uniform vec2 textureSize;
 uniform bool premultiplied;
 out vec4 colour;
 void main() {
-  vec4 texel = texture(picture, clamp(sourceTexel, bounds.xy, bounds.zw) / textureSize);
+  vec4 texel = texture(picture, clamp(sourceTexel, bounds.xy, bounds.zw));
   if (texel.a < 0.5) discard;
   colour = vec4(premultiplied ? texel.rgb / texel.a : texel.rgb, 1.0);
 }
@@ -86,7 +84,6 @@ QuadProgram BuildQuadProgram(std::string& error) {
   glDeleteShader(fragment);
   if (built.program == 0) return built;
   built.canvasSize = glGetUniformLocation(built.program, "canvasSize");
-  built.textureSize = glGetUniformLocation(built.program, "textureSize");
   built.premultiplied = glGetUniformLocation(built.program, "premultiplied");
   return built;
 }

@@ -8,7 +8,6 @@ namespace brindlecove {
 struct QuadProgram {
   unsigned program = 0;
   int canvasSize = -1;  // uniform locations
-  int textureSize = -1;
   int premultiplied = -1;
 };
 

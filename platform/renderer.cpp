@@ -57,16 +57,22 @@ QuadRenderer::~QuadRenderer() {
 
 void QuadRenderer::Draw(const std::shared_ptr<GpuTexture>& texture, const CanvasRect& where,
                         const TexelRect& from) {
-  if (texture != batchTexture_) {
-    Flush();
-    batchTexture_ = texture;
+  if (batches_.empty() || batches_.back().texture != texture) {
+    if (!batches_.empty()) largestBatch_ = std::max(largestBatch_, batches_.back().quads);
+    batches_.push_back({texture, vertices_.size() / kFloatsPerQuad, 0});
   }
+  batches_.back().quads += 1;
   const float x0 = where.x, y0 = where.y;
   const float x1 = where.x + where.width, y1 = where.y + where.height;
-  const float u0 = static_cast<float>(from.x), v0 = static_cast<float>(from.y);
-  const float u1 = u0 + static_cast<float>(from.width);
-  const float v1 = v0 + static_cast<float>(from.height);
-  const float b0 = u0 + 0.5f, b1 = v0 + 0.5f, b2 = u1 - 0.5f, b3 = v1 - 0.5f;
+  // Texture coordinates, and the texel centres of the source rectangle that they are clamped to.
+  const float scaleX = 1.0f / static_cast<float>(texture->Width());
+  const float scaleY = 1.0f / static_cast<float>(texture->Height());
+  const float u0 = static_cast<float>(from.x) * scaleX;
+  const float v0 = static_cast<float>(from.y) * scaleY;
+  const float u1 = static_cast<float>(from.x + from.width) * scaleX;
+  const float v1 = static_cast<float>(from.y + from.height) * scaleY;
+  const float b0 = u0 + 0.5f * scaleX, b1 = v0 + 0.5f * scaleY;
+  const float b2 = u1 - 0.5f * scaleX, b3 = v1 - 0.5f * scaleY;
   vertices_.insert(vertices_.end(), {x0, y0, u0, v0, b0, b1, b2, b3,  //
                                      x1, y0, u1, v0, b0, b1, b2, b3,  //
                                      x1, y1, u1, v1, b0, b1, b2, b3,  //
@@ -85,21 +91,25 @@ void QuadRenderer::EnsureIndices(std::size_t quads) {
                indices.data(), GL_STATIC_DRAW);
 }
 
+void QuadRenderer::DrawBatch(const Batch& batch) {
+  glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
+  glUniform1i(program_.premultiplied, batch.texture->Premultiplied() ? 1 : 0);
+  glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_INT,
+                           nullptr, static_cast<GLint>(batch.firstQuad * 4));
+}
+
 void QuadRenderer::Flush() {
-  if (vertices_.empty()) return;
-  const std::size_t quads = vertices_.size() / kFloatsPerQuad;
-  EnsureIndices(quads);
+  if (batches_.empty()) return;
+  EnsureIndices(std::max(largestBatch_, batches_.back().quads));
   // A fresh store each time lets the driver keep drawing from the old one.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                vertices_.data(), GL_STREAM_DRAW);
-  glBindTexture(GL_TEXTURE_2D, batchTexture_->Id());
-  glUniform2f(program_.textureSize, static_cast<float>(batchTexture_->Width()),
-              static_cast<float>(batchTexture_->Height()));
-  glUniform1i(program_.premultiplied, batchTexture_->Premultiplied() ? 1 : 0);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-  stats_.drawCalls += 1;
-  stats_.quads += static_cast<int>(quads);
+  for (const Batch& batch : batches_) DrawBatch(batch);
+  stats_.drawCalls += static_cast<int>(batches_.size());
+  stats_.quads += static_cast<int>(vertices_.size() / kFloatsPerQuad);
   vertices_.clear();
+  batches_.clear();
+  largestBatch_ = 0;
 }
 
 void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

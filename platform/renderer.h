@@ -1,4 +1,5 @@
-// Batches textured quads: consecutive quads on one texture go out in one draw call.
+// Batches textured quads: consecutive quads on one texture go out in one draw call. The vertices
+// of all batches up to a flush are uploaded at once, so a change of texture costs only a draw call.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +40,15 @@ class QuadRenderer {
   RenderStats TakeStats();
 
  private:
+  struct Batch {
+    std::shared_ptr<GpuTexture> texture;
+    std::size_t firstQuad = 0;
+    std::size_t quads = 0;
+  };
+
   QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
   void EnsureIndices(std::size_t quads);
+  void DrawBatch(const Batch& batch);
 
   int canvasWidth_, canvasHeight_;
   QuadProgram program_;
@@ -49,7 +57,8 @@ class QuadRenderer {
   unsigned indexBuffer_ = 0;
   std::size_t indexCapacity_ = 0;  // in quads
   std::vector<float> vertices_;
-  std::shared_ptr<GpuTexture> batchTexture_;
+  std::vector<Batch> batches_;
+  std::size_t largestBatch_ = 0;
   RenderStats stats_;
 };
 
