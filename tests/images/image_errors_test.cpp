@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+#include "tests/images/image_test_support.h"
+#include "tests/images/png_writer.h"
+
+namespace brindlecove::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes SmallRgb() {
+  PngSpec spec = MakeSpec(8, 8, PNG_COLOR_TYPE_RGB, 8);
+  for (int i = 0; i < 8 * 8 * 3; ++i) spec.samples.push_back(std::uint16_t(i * 31 % 256));
+  return EncodePng(spec);
+}
+
+Bytes GreyLine(int width, int height) {
+  PngSpec spec = MakeSpec(width, height, PNG_COLOR_TYPE_GRAY, 1);
+  spec.samples.assign(std::size_t(width) * height, 1);
+  return EncodePng(spec);
+}
+
+Bytes Truncated(std::size_t keep) {
+  Bytes png = SmallRgb();
+  png.resize(keep);
+  return png;
+}
+
+std::size_t FindChunk(const Bytes& png, const std::string& type) {
+  const auto found = std::search(png.begin(), png.end(), type.begin(), type.end());
+  return static_cast<std::size_t>(found - png.begin());
+}
+
+// Garbles the compressed pixels; with `fixCrc` the chunk checksum still matches, so that the
+// inflater rather than the checksum finds the fault.
+Bytes CorruptPixels(bool fixCrc) {
+  Bytes png = SmallRgb();
+  const std::size_t type = FindChunk(png, "IDAT");
+  const std::uint32_t length = png_get_uint_32(png.data() + type - 4);
+  for (std::size_t i = type + 4 + 2; i < type + 4 + length; ++i) png[i] ^= 0x5a;
+  if (fixCrc) {
+    const auto crc = crc32(0, png.data() + type, length + 4);
+    png_save_uint_32(png.data() + type + 4 + length, static_cast<png_uint_32>(crc));
+  }
+  return png;
+}
+
+Bytes WithSize(Bytes png, std::uint32_t width, std::uint32_t height) {
+  PatchDeclaredSize(png, width, height);
+  return png;
+}
+
+struct BadInput {
+  std::string name;
+  std::function<Bytes()> bytes;
+  std::string reason;  // how the error line's reason begins
+};
+
+void PrintTo(const BadInput& input, std::ostream* out) {
+  *out << input.name;
+}
+
+std::vector<BadInput> BadInputs() {
+  return {
+      {"Empty", [] { return Bytes{}; }, "empty file"},
+      {"NotPng", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}; }, "not a PNG file"},
+      {"SignatureOnly", [] { return Truncated(8); }, "truncated PNG data"},
+      {"CutInHeader", [] { return Truncated(20); }, "truncated PNG data"},
+      {"CutInPixels", [] { return Truncated(SmallRgb().size() / 2 + 20); }, "truncated PNG data"},
+      {"NoEnd", [] { return Truncated(SmallRgb().size() - 12); }, "truncated PNG data"},
+      {"BadChecksum", [] { return CorruptPixels(false); }, "corrupt PNG data"},
+      {"BadCompressedData", [] { return CorruptPixels(true); }, "corrupt PNG data"},
+      {"TooWide", [] { return WithSize(GreyLine(4, 1), 16385, 1); }, "too large"},
+      {"TooTall", [] { return WithSize(GreyLine(1, 4), 1, 16385); }, "too large"},
+      {"SizeOfNothing", [] { return WithSize(GreyLine(4, 1), 0, 1); }, "corrupt PNG data"},
+      // A few bytes cannot inflate to a gigabyte of pixels.
+      {"HugeButShort", [] { return WithSize(SmallRgb(), 16384, 16384); }, "truncated PNG data"},
+  };
+}
+
+class BadFile : public ::testing::TestWithParam<BadInput> {};
+
+// Each load is checked for exactly one line naming the file and the reason.
+void ExpectRejected(const std::function<ImageRef()>& load, const std::string& name,
+                    const std::string& reason) {
+  ::testing::internal::CaptureStderr();
+  const ImageRef image = load();
+  const std::string output = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(output.rfind("Cannot load image \"" + name + "\": " + reason, 0), 0u) << output;
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  EXPECT_EQ(output.back(), '\n');
+}
+
+TEST_P(BadFile, IsRejectedWithOneLine) {
+  const BadInput& input = GetParam();
+  const Bytes bytes = input.bytes();
+  const std::string path = WriteTempFile(input.name + ".png", bytes);
+  ExpectRejected([&] { return LoadImage(path, kImageAutoFlags); }, path, input.reason);
+  ExpectRejected([&] { return LoadImageStrip(path, 1, 1, 0, 1, kImageAutoFlags); }, path,
+                 input.reason);
+  ExpectRejected([&] { return DecodeImage(bytes, "memory", 0); }, "memory", input.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadFile, ::testing::ValuesIn(BadInputs()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LoadImage, UnreadablePathsAreRejectedWithOneLine) {
+  const std::string missing = ::testing::TempDir() + "no/such/picture.png";
+  ExpectRejected([&] { return LoadImage(missing, 0); }, missing, "file not found");
+  ExpectRejected([&] { return LoadImageStrip(missing, 1, 1, 0, 1, 0); }, missing, "file not found");
+  const std::string folder = ::testing::TempDir();
+  ExpectRejected([&] { return LoadImage(folder, 0); }, folder, "cannot read file");
+}
+
+TEST(LoadImage, LargestSideIsAccepted) {
+  const ImageRef wide = DecodeImage(GreyLine(kMaxImageSide, 1), "wide", 0);
+  const ImageRef tall = DecodeImage(GreyLine(1, kMaxImageSide), "tall", 0);
+  ASSERT_NE(wide, nullptr);
+  ASSERT_NE(tall, nullptr);
+  EXPECT_EQ(wide->width, kMaxImageSide);
+  EXPECT_EQ(tall->height, kMaxImageSide);
+  EXPECT_EQ(PixelAt(*wide, 0, kMaxImageSide - 1, 0), (Rgba{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace brindlecove::testing
