@@ -39,6 +39,7 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
 }
 
 void TypedQueue::Push(char32_t code) {
+  if (code == 0) return;  // would read as an empty queue
   std::array<char16_t, 2> units{};
   std::size_t length = 1;
   if (code < 0x10000) {

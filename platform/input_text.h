@@ -17,8 +17,8 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos);
 
 class TypedQueue {
  public:
-  // code is a Unicode scalar value other than 0. One beyond the BMP goes in as a surrogate pair,
-  // or not at all when the pair does not fit whole. A full queue drops it.
+  // code is a Unicode scalar value; 0 is not queued. One beyond the BMP goes in as a surrogate
+  // pair, or not at all when the pair does not fit whole. A full queue drops it.
   void Push(char32_t code);
   int Pop();  // the oldest unit, 0 when empty
   void Clear() { count_ = 0; }

@@ -56,6 +56,7 @@ std::u16string DecodeChecked(std::string_view text, brindlecove::TypedQueue& que
     if (!code) continue;
     Check(text.substr(start, pos - start) == EncodeUtf8(*code));
     queue.Push(*code);
+    if (*code == 0) continue;
     const std::u16string units = Utf16Of(*code);
     if (fitting.size() + units.size() <= brindlecove::kTypedQueueCapacity) fitting += units;
   }

@@ -74,6 +74,16 @@ TEST(TypedQueueOrder, StaysFirstInFirstOutAcrossTheWrap) {
   EXPECT_EQ(queue.Pop(), 0);
 }
 
+TEST(TypedQueueOrder, NulIsNotQueuedSinceItMeansEmpty) {
+  TypedQueue queue;
+  queue.Push(U'a');
+  queue.Push(U'\0');
+  queue.Push(U'b');
+  EXPECT_EQ(queue.Pop(), 'a');
+  EXPECT_EQ(queue.Pop(), 'b');
+  EXPECT_EQ(queue.Pop(), 0);
+}
+
 using TypedCharTest = InputTest;
 
 TEST_F(TypedCharTest, QueueHoldsAtMostItsCapacity) {
