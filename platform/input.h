@@ -6,12 +6,12 @@ namespace brindlecove {
 constexpr int kKeyEscape = 27;
 constexpr int kTypedQueueCapacity = 256;
 
-int KeyHeld(int key);  // 1 while held; virtual-key numbering
-int CloseRequested();  // 1 once after a close request; reading resets it
+int KeyHeld(int key);           // 1 while held; virtual-key numbering
+int CloseRequested();           // 1 once after a close request; reading resets it
 int ButtonPresses(int button);  // 1 left, 2 right, 3 middle; presses since the last call
 int PointerX();
 int PointerY();
-int NextTypedChar();  // oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13
+int NextTypedChar();   // oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13
 void FlushKeyboard();  // empties the typed queue and clears all key states
 void HideSystemPointer();
 
