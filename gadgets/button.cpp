@@ -68,11 +68,13 @@ void TButton::SetAlign(std::uint8_t newAlign) {
     height = platform.TextHeight();
     width = platform.TextWidth(caption);
   }
-  const auto halfWidth = static_cast<float>(width / 2);
-  const float middleY = size.y / 2 - static_cast<float>(height / 2);
+  // Whole-pixel halves, truncated, before the float arithmetic.
+  const int halfWidth = width / 2;
+  const int halfHeight = height / 2;
+  const float middleY = size.y / 2 - static_cast<float>(halfHeight);
   switch (newAlign) {
     case kCentred:
-      offset.Init(size.x / 2 - halfWidth, middleY);
+      offset.Init(size.x / 2 - static_cast<float>(halfWidth), middleY);
       break;
     case kLeft:
       offset.Init(2, middleY);
@@ -98,9 +100,9 @@ void TButton::InitButton(std::u16string newCaption, std::uint8_t newHover, std::
 }
 
 std::shared_ptr<TButton> TButton::CreateButton(float x, float y, float w, float h, ImageRef image,
-                                               std::shared_ptr<TGadget> newParent) {
+                                               const std::shared_ptr<TGadget>& newParent) {
   auto button = std::make_shared<TButton>();
-  button->InitGadget(x, y, w, h, std::move(image), std::move(newParent));
+  button->InitGadget(x, y, w, h, std::move(image), newParent);
   return button;
 }
 

@@ -25,7 +25,7 @@ class TButton : public TGadget {
                           std::uint8_t newAlign);
 
   static std::shared_ptr<TButton> CreateButton(float x, float y, float w, float h, ImageRef image,
-                                               std::shared_ptr<TGadget> newParent);
+                                               const std::shared_ptr<TGadget>& newParent);
 
   std::u16string caption;
   std::uint8_t hover = 0;  // the strip has a frame for the pointer resting over the button

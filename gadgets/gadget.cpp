@@ -57,15 +57,15 @@ void TGadget::SetPostion(float x, float y) {
   UpdateRelPos();
 }
 
-void TGadget::SetChild(std::shared_ptr<TGadget> g) {
-  child = std::move(g);
+void TGadget::SetChild(const std::shared_ptr<TGadget>& g) {
+  child = g;
 }
 
-void TGadget::SetParent(std::shared_ptr<TGadget> g) {
+void TGadget::SetParent(const std::shared_ptr<TGadget>& g) {
   if (!g) return;
   if (!relPos) relPos = Vec2Create();
   isChild = 1;
-  parent = std::move(g);
+  parent = g;
   UpdateRelPos();
 }
 
@@ -84,12 +84,12 @@ void TGadget::SetTooltipp(std::u16string text, ImageRef image) {
 }
 
 void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,
-                         std::shared_ptr<TGadget> newParent) {
+                         const std::shared_ptr<TGadget>& newParent) {
   pos.Init(x, y);
   if (newParent) {
     isChild = 1;
     relPos = Vec2ICreate(x - newParent->pos.x, y - newParent->pos.y);
-    parent = std::move(newParent);
+    parent = newParent;
   }
   size.Init(w, h);
   if (image) {

@@ -34,13 +34,13 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
   virtual void SetEnabled(std::uint8_t b);
   virtual void Move(float dx, float dy);
   virtual void SetPostion(float x, float y);
-  virtual void SetChild(std::shared_ptr<TGadget> g);
-  virtual void SetParent(std::shared_ptr<TGadget> g);
+  virtual void SetChild(const std::shared_ptr<TGadget>& g);
+  virtual void SetParent(const std::shared_ptr<TGadget>& g);
   virtual void UpdateRelPos();
   virtual void Resize(float w, float h);
   virtual void SetTooltipp(std::u16string text, ImageRef image);
   virtual void InitGadget(float x, float y, float w, float h, ImageRef image,
-                          std::shared_ptr<TGadget> newParent);
+                          const std::shared_ptr<TGadget>& newParent);
 
   std::uint8_t isChild = 0;
   // Weak, so that a window holding its gadgets is released with them.

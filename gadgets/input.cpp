@@ -103,9 +103,9 @@ void TInput::InitInput(int newMaxChars, int newMaxLines) {
 }
 
 std::shared_ptr<TInput> TInput::CreateInput(float x, float y, float w, float h, ImageRef image,
-                                            std::shared_ptr<TGadget> newParent) {
+                                            const std::shared_ptr<TGadget>& newParent) {
   auto input = std::make_shared<TInput>();
-  input->InitGadget(x, y, w, h, std::move(image), std::move(newParent));
+  input->InitGadget(x, y, w, h, std::move(image), newParent);
   return input;
 }
 

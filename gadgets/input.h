@@ -19,7 +19,7 @@ class TInput : public TGadget {
   virtual void InitInput(int newMaxChars, int newMaxLines);
 
   static std::shared_ptr<TInput> CreateInput(float x, float y, float w, float h, ImageRef image,
-                                             std::shared_ptr<TGadget> newParent);
+                                             const std::shared_ptr<TGadget>& newParent);
 
   // One UTF-16 unit or "\n" per element below currChar, "" from there on; maxChars + 1 elements.
   std::vector<std::u16string> text;

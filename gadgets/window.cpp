@@ -31,10 +31,10 @@ void TWindow::InitWindow(std::u16string newName, std::uint8_t /*unused*/) {
 }
 
 std::shared_ptr<TWindow> TWindow::CreateWindow(float x, float y, float w, float h, ImageRef image,
-                                               std::shared_ptr<TGadget> newParent) {
+                                               const std::shared_ptr<TGadget>& newParent) {
   auto window = std::make_shared<TWindow>();
   window->gadgets = std::make_unique<TList<TGadget>>();
-  window->InitGadget(x, y, w, h, std::move(image), std::move(newParent));
+  window->InitGadget(x, y, w, h, std::move(image), newParent);
   return window;
 }
 

@@ -20,7 +20,7 @@ class TWindow : public TGadget {
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);
 
   static std::shared_ptr<TWindow> CreateWindow(float x, float y, float w, float h, ImageRef image,
-                                               std::shared_ptr<TGadget> newParent);
+                                               const std::shared_ptr<TGadget>& newParent);
 
   std::u16string name;
   std::u16string status;
