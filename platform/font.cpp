@@ -20,7 +20,8 @@ const Glyph* TImageFont::Find(char32_t code) const {
 }
 
 void SetCurrentFont(FontRef font) {
-  CurrentFontSlot() = font != nullptr ? std::move(font) : DefaultFont();
+  if (font == nullptr) font = DefaultFont();
+  CurrentFontSlot() = std::move(font);
 }
 
 const FontRef& CurrentFont() {

@@ -100,7 +100,7 @@ GlyphPicture RenderGlyph(FT_Face face, char32_t code, int ascender) {
   picture.glyph.offsetY = ascender - slot->bitmap_top;
   picture.glyph.width = static_cast<int>(slot->bitmap.width);
   picture.glyph.height = static_cast<int>(slot->bitmap.rows);
-  picture.coverage = Coverage(face->glyph->library, slot->bitmap);
+  picture.coverage = Coverage(slot->library, slot->bitmap);
   return picture;
 }
 
@@ -111,8 +111,8 @@ bool InLoadedRange(char32_t code) {
 void RasteriseFace(FT_Face face, int style, TImageFont& font) {
   const FT_Size_Metrics& metrics = face->size->metrics;
   const int ascender = CeilPixels(metrics.ascender);
-  // From the top of the tallest glyph to the bottom of the deepest, without the line gap, so a
-  // caption centred by its height looks centred.
+  // Ascender to descender, leaving out the line gap that metrics.height adds below: glyphs then
+  // lie within the line box, and text centred by its height looks centred.
   font.lineHeight = ascender - FloorPixels(metrics.descender);
   font.smooth = (style & kFontSmooth) != 0;
   std::vector<GlyphPicture> pictures;

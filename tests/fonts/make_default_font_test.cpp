@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -27,7 +28,7 @@ RunResult RunGenerator(const std::string& fontPath) {
 }
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + name;
+  std::string path = testing::TempDir() + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -46,10 +47,11 @@ TEST(MakeDefaultFont, RejectsFilesThatAreNotEightBySixteenPsf1Fonts) {
   const Case cases[] = {
       {"empty.psf", "", "not a PSF1 font"},
       {"text.psf", "plain text, not a font", "not a PSF1 font"},
-      {"short_rows.psf", std::string("\x36\x04\x00\x08", 4) + std::string(256 * 8, '\0'),
-       "8 rows high"},
+      {"short_rows.psf",
+       std::string("\x36\x04\x00\x08", 4) + std::string(std::size_t{256} * 8, '\0'), "8 rows high"},
       {"truncated.psf", std::string("\x36\x04\x00\x10", 4) + std::string(100, '\0'), "truncated"},
-      {"no_ascii.psf", std::string("\x36\x04\x02\x10", 4) + std::string(256 * 16, '\0'),
+      {"no_ascii.psf",
+       std::string("\x36\x04\x02\x10", 4) + std::string(std::size_t{256} * 16, '\0'),
        "no glyph for code 32"},
   };
   for (const auto& [name, bytes, message] : cases) {

@@ -151,7 +151,7 @@ TEST_F(TrueTypeFontTest, OnlyTheSmoothBitOfTheStyleCounts) {
 class BadFontInputTest : public testing::Test {
  protected:
   static std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
