@@ -13,14 +13,18 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name "Gadget Toolkit Demo" | head -n 1)
 xdotool mousemove --window "$wid" 700 500
-sleep 0.5
-xwd -id "$wid" -silent | convert xwd:- "$work/shot.png"
 
 pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
-green=$(pixel 20 580)
-[ "$green" = "srgb(100,200,100)" ] || { echo "canvas corner is $green, not the clear colour"; exit 1; }
-cursor=$(pixel 701 501)
-[ "$cursor" != "srgb(100,200,100)" ] || { echo "no cursor drawn at the pointer"; exit 1; }
+green="srgb(100,200,100)"
+# The window may show before its first frame; wait for a frame that has caught up with the pointer.
+for _ in $(seq 50); do
+  xwd -id "$wid" -silent | convert xwd:- "$work/shot.png"
+  [ "$(pixel 20 580)" = "$green" ] && [ "$(pixel 701 501)" != "$green" ] && break
+  sleep 0.2
+done
+corner=$(pixel 20 580)
+[ "$corner" = "$green" ] || { echo "canvas corner is $corner, not the clear colour"; exit 1; }
+[ "$(pixel 701 501)" != "$green" ] || { echo "no cursor drawn at the pointer"; exit 1; }
 
 xdotool mousemove --window "$wid" 150 150 click 1  # into the window: text for one frame
 sleep 0.2
