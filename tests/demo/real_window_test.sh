@@ -30,7 +30,10 @@ xdotool mousemove --window "$wid" 150 150 click 1  # into the window: text for o
 sleep 0.2
 kill -0 "$pid" || { echo "the demo ended after a click"; exit 1; }
 
-xdotool key --window "$wid" Escape
+# Held, as a person holds it: the loop polls whether Escape is down once per frame.
+xdotool windowfocus --sync "$wid" keydown Escape
+sleep 0.3
+xdotool keyup Escape
 status=0
 timeout 10 tail --pid="$pid" -f /dev/null || { echo "Escape did not end the demo"; exit 1; }
 wait "$pid" || status=$?
