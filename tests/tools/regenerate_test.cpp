@@ -1,7 +1,7 @@
 // The committed pictures and font are exactly what the asset program makes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +28,11 @@ std::map<std::string, std::vector<char>> ReadTree(const fs::path& root) {
 class Regenerate : public testing::Test {
  protected:
   void SetUp() override {
+    // Named per test and process, so that parallel test runs never share a folder.
     out_ =
-        fs::temp_directory_path() /
-        ("brindlecove_assets_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::temp_directory_path() / (std::string("brindlecove_assets_") +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                     "_" + std::to_string(getpid()));
     fs::remove_all(out_);
   }
   void TearDown() override { fs::remove_all(out_); }

@@ -51,8 +51,8 @@ bool WritePicture(png_structp png, png_infop info, std::vector<std::uint8_t>* ou
 std::vector<std::uint8_t> EncodePng(const Raster& picture, PngColor color) {
   std::vector<png_byte> pixels = PackPixels(picture, color);
   const std::size_t rowBytes = pixels.size() / static_cast<std::size_t>(picture.Height());
-  std::vector<png_bytep> rows;
-  for (int y = 0; y < picture.Height(); ++y) rows.push_back(pixels.data() + rowBytes * y);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(picture.Height()));
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + rowBytes * y;
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
