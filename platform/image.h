@@ -12,8 +12,8 @@ namespace brindlecove {
 class GpuTexture;  // owned by the renderer; created on first draw
 
 enum ImageFlag : int {
-  kImageMasked = 1,     // no alpha channel: pixels of exactly the mask colour become transparent
-  kImageFiltered = 2,   // smooth scaling
+  kImageMasked = 1,    // no alpha channel: pixels of exactly the mask colour become transparent
+  kImageFiltered = 2,  // smooth scaling
   kImageMipmapped = 4,
 };
 constexpr int kImageAutoFlags = -1;  // masked and filtered
@@ -45,7 +45,7 @@ ImageRef LoadImageStrip(const std::string& path, int cellWidth, int cellHeight, 
 
 // The same from bytes in memory; `name` only labels the error line.
 ImageRef DecodeImage(std::span<const std::uint8_t> png, const std::string& name, int flags);
-ImageRef DecodeImageStrip(std::span<const std::uint8_t> png, const std::string& name,
-                          int cellWidth, int cellHeight, int firstCell, int cellCount, int flags);
+ImageRef DecodeImageStrip(std::span<const std::uint8_t> png, const std::string& name, int cellWidth,
+                          int cellHeight, int firstCell, int cellCount, int flags);
 
 }  // namespace brindlecove
