@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/image.h"
 
 namespace {
@@ -29,6 +30,10 @@ std::function<bool(const std::string&)> LoadStrip(int cellWidth, int cellHeight,
   };
 }
 
+bool LoadFont(const std::string& path) {
+  return brindlecove::LoadImageFont(path, 15, brindlecove::kFontSmooth) != nullptr;
+}
+
 // In the order in which the demo loads them.
 std::vector<Asset> DemoAssets() {
   return {
@@ -39,7 +44,7 @@ std::vector<Asset> DemoAssets() {
       {"Slider", "gfx/buttons/slider.png", LoadPicture},
       {"Input", "gfx/input.png", LoadPicture},
       {"SliderButton", "gfx/buttons/sliderButton.png", LoadPicture},
-      // "gfx/fonts/visitor.ttf" (size 15, smooth) belongs here once the font loader is linked in.
+      {"Font", "gfx/fonts/visitor.ttf", LoadFont},
   };
 }
 
