@@ -38,7 +38,7 @@ std::shared_ptr<TInput> MakeFullInput(int rowLength) {
 
 void FullInputDraw(benchmark::State& state) {
   const auto input = MakeFullInput(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     ClearCanvas();
     input->Draw();
     ShowFrame(0);
