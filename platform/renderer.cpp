@@ -15,6 +15,8 @@ constexpr std::size_t kFloatsPerQuad = kFloatsPerVertex * 4;
 void SetAttribute(GLuint index, GLint size, std::size_t offsetFloats) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
+                        // GL takes offsets into the bound buffer as pointers.
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr)
                         reinterpret_cast<const void*>(offsetFloats * sizeof(float)));
 }
 
@@ -91,7 +93,7 @@ void QuadRenderer::EnsureIndices(std::size_t quads) {
                indices.data(), GL_STATIC_DRAW);
 }
 
-void QuadRenderer::DrawBatch(const Batch& batch) {
+void QuadRenderer::DrawBatch(const Batch& batch) const {
   glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
   glUniform1i(program_.premultiplied, batch.texture->Premultiplied() ? 1 : 0);
   glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_INT,

@@ -48,7 +48,7 @@ class QuadRenderer {
 
   QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
   void EnsureIndices(std::size_t quads);
-  void DrawBatch(const Batch& batch);
+  void DrawBatch(const Batch& batch) const;
 
   int canvasWidth_, canvasHeight_;
   QuadProgram program_;

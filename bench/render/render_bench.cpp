@@ -86,7 +86,7 @@ void CanvasSprites(benchmark::State& state) {
     ShowFrame(0);
   };
   drawFrame();  // the driver compiles its shaders on first use
-  for (auto _ : state) drawFrame();
+  while (state.KeepRunning()) drawFrame();
   state.counters["draw_calls"] = LastFrameStats().drawCalls;
   ReportSprites(state, static_cast<int>(sprites.size()));
   CloseCanvas();
@@ -134,7 +134,7 @@ void SdlRendererSprites(benchmark::State& state) {
     SDL_RenderPresent(renderer.get());
   };
   drawFrame();
-  for (auto _ : state) drawFrame();
+  while (state.KeepRunning()) drawFrame();
   ReportSprites(state, static_cast<int>(sprites.size()));
 }
 

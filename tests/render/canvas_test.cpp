@@ -8,10 +8,10 @@ namespace {
 using DrawImageTest = CanvasTest;
 
 TEST_F(DrawImageTest, UnscaledNearestPictureLandsPixelExact) {
-  std::vector<Rgba> pixels;
+  std::vector<Rgba> pixels(15);
   for (int i = 0; i < 15; ++i) {
-    pixels.push_back({static_cast<std::uint8_t>(i * 17), static_cast<std::uint8_t>(255 - i * 9),
-                      static_cast<std::uint8_t>(i * 3), 255});
+    pixels[i] = {static_cast<std::uint8_t>(i * 17), static_cast<std::uint8_t>(255 - i * 9),
+                 static_cast<std::uint8_t>(i * 3), 255};
   }
   const auto image = MakeImage(5, 3, pixels);
   DrawImageScaled(image.get(), 7, 9, 5, 3, 0);
@@ -68,16 +68,17 @@ TEST_F(DrawImageTest, FilteredScalingBlendsUnfilteredKeepsAHardEdge) {
     const auto image = MakeImage(2, 1, pixels, flags);
     DrawImageScaled(image.get(), 0, 0, 32, 2, 0);
     const auto row = ReadCanvasPixels(0, 0, 32, 1);
+    const auto red = [&row](std::size_t x) { return row.at(x * 4); };
     int greys = 0;
-    for (std::size_t i = 0; i < row.size(); i += 4) greys += row[i] != 0 && row[i] != 255 ? 1 : 0;
+    for (std::size_t x = 0; x < 32; ++x) greys += red(x) != 0 && red(x) != 255 ? 1 : 0;
     if (flags == 0) {
       EXPECT_EQ(greys, 0);
-      EXPECT_EQ(row[15 * 4], 0);
-      EXPECT_EQ(row[16 * 4], 255);
+      EXPECT_EQ(red(15), 0);
+      EXPECT_EQ(red(16), 255);
     } else {
       EXPECT_GT(greys, 8);
     }
-    EXPECT_LE(row[0], row[31 * 4]);
+    EXPECT_LE(red(0), red(31));
   }
 }
 
@@ -129,7 +130,7 @@ TEST_F(DrawImageTest, ReadBackOutsideTheCanvasGivesNothing) {
   EXPECT_TRUE(ReadCanvasPixels(0, kCanvasHeight, 1, 1).empty());
   EXPECT_TRUE(ReadCanvasPixels(0, 0, 0, 1).empty());
   EXPECT_EQ(ReadCanvasPixels(0, 0, kCanvasWidth, kCanvasHeight).size(),
-            std::size_t{kCanvasWidth * kCanvasHeight * 4});
+            std::size_t{kCanvasWidth} * kCanvasHeight * 4);
 }
 
 }  // namespace

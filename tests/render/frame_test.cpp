@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/font.h"
+#include "platform/toolkit_platform.h"
 #include "tests/render/render_test_support.h"
 
 namespace brindlecove::testing {
@@ -89,6 +91,21 @@ TEST_F(FrameTest, PicturesMayDieBeforeTheirBatchIsDrawn) {
   red.reset();
   ShowFrame(0);
   EXPECT_EQ(LastFrameStats().quads, 1);
+}
+
+TEST_F(FrameTest, StartedGraphicsLayerIsTheToolkitsPlatform) {
+  StartPlatform(0, nullptr);
+  StartGraphics2D();
+  StartGraphics2D();
+  ToolkitPlatform& platform = ActivePlatform();
+  platform.DrawImageScaled(red.get(), 4, 4, 2, 2, 0);
+  EXPECT_EQ(Pixel(5, 5), (Rgba{255, 0, 0, 255}));
+  platform.DrawText(u"A", 40, 0);
+  EXPECT_GT(InkCount(40, 0, 8, 16), 0);
+  EXPECT_EQ(platform.CurrentFont(), DefaultFont());
+  EXPECT_EQ(platform.TextWidth(u"AB"), 16);
+  EXPECT_EQ(platform.TextHeight(), 16);
+  UsePlatform(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "platform/canvas.h"
@@ -15,6 +16,10 @@ struct FailureCase {
   const char* videoDriver;  // null: unset
   const char* reasonPart;
 };
+
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+  *out << failure.name;
+}
 
 class OpenFailureTest : public ::testing::TestWithParam<FailureCase> {
  protected:

@@ -1,13 +1,16 @@
 // An open offscreen canvas per test suite, hand-made pictures and pixel read-back.
 #pragma once
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,10 +24,25 @@ constexpr int kCanvasWidth = 96;
 constexpr int kCanvasHeight = 64;
 constexpr Rgba kClear = {0, 0, 255, 255};
 
+// Mesa unloads its driver when the last GL window goes, before LeakSanitizer looks at the heap;
+// the driver's own allocations would then be reported from an unknown module that no
+// suppression can name. Keeping the loaded driver in memory leaves them reachable.
+inline void KeepGlDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (std::string_view(info->dlpi_name).ends_with("_dri.so")) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 class CanvasTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     openFailure = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
+    KeepGlDriverLoaded();
   }
   static void TearDownTestSuite() { CloseCanvas(); }
   void SetUp() override {

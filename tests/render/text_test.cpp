@@ -54,7 +54,7 @@ FontRef SquareFont() {
   font->lineHeight = 6;
   font->atlasWidth = 8;
   font->atlasHeight = 4;
-  font->atlasPixels.assign(8 * 4 * 4, 0);
+  font->atlasPixels.assign(std::size_t{8} * 4 * 4, 0);
   for (int y = 0; y < 3; ++y) {
     for (int x = 4; x < 7; ++x) {
       const std::size_t at = (static_cast<std::size_t>(y) * 8 + x) * 4;
