@@ -12,6 +12,8 @@ void RaiseRuntimeError(std::string_view text) {
   std::exit(-1);
 }
 
-void EndProgram() { std::exit(0); }
+void EndProgram() {
+  std::exit(0);
+}
 
 }  // namespace brindlecove

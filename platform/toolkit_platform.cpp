@@ -12,6 +12,8 @@ ToolkitPlatform& ActivePlatform() {
   return *installed;
 }
 
-void UsePlatform(ToolkitPlatform* platform) { installed = platform; }
+void UsePlatform(ToolkitPlatform* platform) {
+  installed = platform;
+}
 
 }  // namespace brindlecove
