@@ -11,28 +11,28 @@ namespace {
 // the quad's source rectangle, so filtered frames never bleed into their neighbours.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 texel;
-layout(location = 2) in vec4 texelBounds;
+layout(location = 1) in vec2 textureCoord;
+layout(location = 2) in vec4 textureBounds;
 uniform vec2 canvasSize;
-out vec2 sourceTexel;
+out vec2 sourceCoord;
 flat out vec4 bounds;
 void main() {
   vec2 unit = position / canvasSize;
   gl_Position = vec4(unit.x * 2.0 - 1.0, 1.0 - unit.y * 2.0, 0.0, 1.0);
-  sourceTexel = texel;
-  bounds = texelBounds;
+  sourceCoord = textureCoord;
+  bounds = textureBounds;
 }
 )";
 
 // Masked blending: below half alpha is not drawn, the rest is drawn opaque.
 constexpr const char* kFragmentShader = R"(#version 330 core
-in vec2 sourceTexel;
+in vec2 sourceCoord;
 flat in vec4 bounds;
 uniform sampler2D picture;
 uniform bool premultiplied;
 out vec4 colour;
 void main() {
-  vec4 texel = texture(picture, clamp(sourceTexel, bounds.xy, bounds.zw));
+  vec4 texel = texture(picture, clamp(sourceCoord, bounds.xy, bounds.zw));
   if (texel.a < 0.5) discard;
   colour = vec4(premultiplied ? texel.rgb / texel.a : texel.rgb, 1.0);
 }

@@ -8,7 +8,7 @@
 namespace brindlecove {
 namespace {
 
-// Per vertex: position (2), texel (2), texel bounds (4).
+// Per vertex: position (2), texture coordinate (2), the bounds it is clamped to (4).
 constexpr std::size_t kFloatsPerVertex = 8;
 constexpr std::size_t kFloatsPerQuad = kFloatsPerVertex * 4;
 
