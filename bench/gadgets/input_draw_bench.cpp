@@ -1,5 +1,6 @@
 // Frames per second of a full 1,000-character text input drawn through the real canvas, with the
-// draw calls each frame costs. Runs offscreen unless SDL_VIDEODRIVER says otherwise.
+// draw calls each frame costs, and the cost of the Draw call itself. Runs offscreen unless
+// SDL_VIDEODRIVER says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -50,6 +51,19 @@ void FullInputDraw(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(FullInputDraw)->ArgName("rowLength")->Arg(0)->Arg(12)->UseRealTime();
+
+// The gadget's own share: walking the buffer and queueing its quads, without the rasteriser's
+// work on the batch that a software GL does on the CPU.
+void FullInputDrawCall(benchmark::State& state) {
+  const auto input = MakeFullInput(static_cast<int>(state.range(0)));
+  while (state.KeepRunning()) {
+    input->Draw();
+    state.PauseTiming();
+    ShowFrame(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FullInputDrawCall)->ArgName("rowLength")->Arg(0)->Arg(12);
 
 }  // namespace
 }  // namespace brindlecove
