@@ -23,11 +23,17 @@ constexpr int kFrames = 600;
 // Mesa compiles its shader variants during the first frames; those are start-up, not pacing.
 constexpr int kWarmUpFrames = 60;
 
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
+
+// The whole process, and the loop's own thread without the rasteriser threads of a software GL.
+struct CpuTime {
+  double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+};
 
 double WallMs() {
   using namespace std::chrono;
@@ -39,9 +45,9 @@ class FrameTimes {
  public:
   void Mark() {
     if (++seen_ <= kWarmUpFrames) return;
-    if (marks_.empty()) cpuStart_ = CpuSeconds();
+    if (marks_.empty()) cpuStart_ = CpuTime();
     marks_.push_back(WallMs());
-    if (Done()) cpuEnd_ = CpuSeconds();
+    if (Done()) cpuEnd_ = CpuTime();
   }
   bool Done() const { return int(marks_.size()) > kFrames; }
 
@@ -51,17 +57,21 @@ class FrameTimes {
     periods[0] = marks_[1] - marks_[0];
     const double total = marks_.back() - marks_.front();
     const double worst = *std::max_element(periods.begin(), periods.end());
-    const double cpuMs = (cpuEnd_ - cpuStart_) * 1000.0 / kFrames;
     std::printf(
-        "%-10s mean %6.3f ms  worst %6.3f ms  frames per 1000 ms %6.2f  cpu/frame %6.3f ms\n", name,
-        total / kFrames, worst, 1000.0 * kFrames / total, cpuMs);
+        "%-10s mean %6.3f ms  worst %6.3f ms  frames per 1000 ms %6.2f  cpu/frame %6.3f ms "
+        "(loop thread %6.3f ms)\n",
+        name, total / kFrames, worst, 1000.0 * kFrames / total, CpuPerFrameMs(),
+        ThreadCpuPerFrameMs());
   }
-  double CpuPerFrameMs() const { return (cpuEnd_ - cpuStart_) * 1000.0 / kFrames; }
+  double CpuPerFrameMs() const { return (cpuEnd_.process - cpuStart_.process) * 1000.0 / kFrames; }
+  double ThreadCpuPerFrameMs() const {
+    return (cpuEnd_.thread - cpuStart_.thread) * 1000.0 / kFrames;
+  }
 
  private:
   int seen_ = 0;
   std::vector<double> marks_;
-  double cpuStart_ = 0, cpuEnd_ = 0;
+  CpuTime cpuStart_, cpuEnd_;
 };
 
 FrameTimes RunBareLoop() {
@@ -118,6 +128,8 @@ int main() {
   std::printf("%d frames at 60 per second after %d frames of warm-up\n", kFrames, kWarmUpFrames);
   bare.Report("bare SDL");
   demo.Report("demo loop");
-  std::printf("cpu ratio demo / bare: %.2f\n", demo.CpuPerFrameMs() / bare.CpuPerFrameMs());
+  std::printf("cpu ratio demo / bare: %.2f (loop thread %.2f)\n",
+              demo.CpuPerFrameMs() / bare.CpuPerFrameMs(),
+              demo.ThreadCpuPerFrameMs() / bare.ThreadCpuPerFrameMs());
   return 0;
 }
