@@ -56,6 +56,9 @@ run_fuzzers() {
   done
 }
 
+# Only third-party allocations are suppressed; the file names each one and why.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
 check_format
 run_suite plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
 check_tidy

@@ -6,6 +6,7 @@
 #include "demo/demo.h"
 #include "platform/canvas.h"
 #include "tests/demo/injected_input.h"
+#include "tests/support/gl_driver.h"
 
 namespace brindlecove::testing {
 namespace {
@@ -79,6 +80,7 @@ void StartDemoOffscreen() {
   static char name[] = "demo";
   static char* argv[] = {name, nullptr};
   demo::StartDemo(1, argv);
+  KeepGlDriverLoaded();
 }
 
 std::vector<CanvasPicture> RunFrames(const std::vector<std::function<void()>>& input) {

@@ -1,9 +1,7 @@
 // An open offscreen canvas per test suite, hand-made pictures and pixel read-back.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <array>
 #include <cstdint>
@@ -15,6 +13,7 @@
 
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "tests/support/gl_driver.h"
 
 namespace brindlecove::testing {
 
@@ -23,20 +22,6 @@ using Rgba = std::array<std::uint8_t, 4>;
 constexpr int kCanvasWidth = 96;
 constexpr int kCanvasHeight = 64;
 constexpr Rgba kClear = {0, 0, 255, 255};
-
-// Mesa unloads its driver when the last GL window goes, before LeakSanitizer looks at the heap;
-// the driver's own allocations would then be reported from an unknown module that no
-// suppression can name. Keeping the loaded driver in memory leaves them reachable.
-inline void KeepGlDriverLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void*) {
-        if (std::string_view(info->dlpi_name).ends_with("_dri.so")) {
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
-}
 
 class CanvasTest : public ::testing::Test {
  protected:
