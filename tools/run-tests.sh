@@ -35,7 +35,7 @@ run_suite() {
 check_tidy() {
   echo "== clang-tidy"
   sources | grep '\.cpp$' | grep -v '^tests/.*/fuzz_' |
-    xargs -P "$jobs" -n 8 clang-tidy -p "$root/build/plain" --quiet 2>/dev/null
+    xargs -P "$jobs" -n 8 clang-tidy -p "$root/build/plain" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 }
 
 run_fuzzers() {
