@@ -57,10 +57,12 @@ class FrameTimes {
     periods[0] = marks_[1] - marks_[0];
     const double total = marks_.back() - marks_.front();
     const double worst = *std::max_element(periods.begin(), periods.end());
+    const auto late =
+        std::count_if(periods.begin(), periods.end(), [](double p) { return p > 20; });
     std::printf(
-        "%-10s mean %6.3f ms  worst %6.3f ms  frames per 1000 ms %6.2f  cpu/frame %6.3f ms "
-        "(loop thread %6.3f ms)\n",
-        name, total / kFrames, worst, 1000.0 * kFrames / total, CpuPerFrameMs(),
+        "%-10s mean %6.3f ms  worst %6.3f ms (%d over 20 ms)  frames per 1000 ms %6.2f  "
+        "cpu/frame %6.3f ms (loop thread %6.3f ms)\n",
+        name, total / kFrames, worst, int(late), 1000.0 * kFrames / total, CpuPerFrameMs(),
         ThreadCpuPerFrameMs());
   }
   double CpuPerFrameMs() const { return (cpuEnd_.process - cpuStart_.process) * 1000.0 / kFrames; }
