@@ -13,7 +13,7 @@ namespace {
 
 struct DecodeCase {
   std::string name;
-  PngSpec spec;  // one row of pixels
+  PngRecipe recipe;  // one row of pixels
   std::vector<Rgba> expected;
 };
 
@@ -21,21 +21,22 @@ void PrintTo(const DecodeCase& decodeCase, std::ostream* out) {
   *out << decodeCase.name;
 }
 
-PngSpec Row(int colorType, int bitDepth, std::vector<std::uint16_t> samples, int width) {
+PngRecipe Row(int colorType, int bitDepth, std::vector<std::uint16_t> samples, int width) {
   return MakeSpec(width, 1, colorType, bitDepth, std::move(samples));
 }
 
-PngSpec PaletteRow(int bitDepth, const std::vector<std::uint16_t>& indices,
-                   std::vector<png_color> palette, std::vector<std::uint8_t> alpha = {}) {
-  PngSpec spec = Row(PNG_COLOR_TYPE_PALETTE, bitDepth, indices, static_cast<int>(indices.size()));
-  spec.palette = std::move(palette);
-  spec.paletteAlpha = std::move(alpha);
-  return spec;
+PngRecipe PaletteRow(int bitDepth, const std::vector<std::uint16_t>& indices,
+                     std::vector<png_color> palette, std::vector<std::uint8_t> alpha = {}) {
+  PngRecipe recipe =
+      Row(PNG_COLOR_TYPE_PALETTE, bitDepth, indices, static_cast<int>(indices.size()));
+  recipe.palette = std::move(palette);
+  recipe.paletteAlpha = std::move(alpha);
+  return recipe;
 }
 
-PngSpec Keyed(PngSpec spec, png_color_16 key) {
-  spec.transparentKey = key;
-  return spec;
+PngRecipe Keyed(PngRecipe recipe, png_color_16 key) {
+  recipe.transparentKey = key;
+  return recipe;
 }
 
 Rgba Grey(std::uint8_t value, std::uint8_t alpha = 255) {
@@ -106,15 +107,15 @@ class DecodeTable : public ::testing::TestWithParam<std::tuple<DecodeCase, bool>
 
 TEST_P(DecodeTable, GivesStraightRgba) {
   const auto& [testCase, interlaced] = GetParam();
-  PngSpec spec = testCase.spec;
-  spec.interlaced = interlaced;
-  const ImageRef image = DecodeImage(EncodePng(spec), testCase.name, 0);
+  PngRecipe recipe = testCase.recipe;
+  recipe.interlaced = interlaced;
+  const ImageRef image = DecodeImage(EncodePng(recipe), testCase.name, 0);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->width, spec.width);
+  EXPECT_EQ(image->width, recipe.width);
   EXPECT_EQ(image->height, 1);
   EXPECT_EQ(image->frames, 1);
   ASSERT_EQ(image->pixels.size(), testCase.expected.size() * 4);
-  for (int x = 0; x < spec.width; ++x) {
+  for (int x = 0; x < recipe.width; ++x) {
     EXPECT_EQ(PixelAt(*image, 0, x, 0), testCase.expected[x]) << "pixel " << x;
   }
 }
@@ -127,27 +128,27 @@ INSTANTIATE_TEST_SUITE_P(ColourTypes, DecodeTable,
                          });
 
 // A picture big enough for every Adam7 pass, with ragged edges.
-PngSpec Pattern(int colorType, int bitDepth, int channels) {
-  PngSpec spec = MakeSpec(13, 11, colorType, bitDepth);
+PngRecipe Pattern(int colorType, int bitDepth, int channels) {
+  PngRecipe recipe = MakeSpec(13, 11, colorType, bitDepth);
   const int levels = 1 << bitDepth;
-  for (int i = 0; i < spec.width * spec.height * channels; ++i) {
-    spec.samples.push_back(static_cast<std::uint16_t>((i * 7919 + 13) % levels));
+  for (int i = 0; i < recipe.width * recipe.height * channels; ++i) {
+    recipe.samples.push_back(static_cast<std::uint16_t>((i * 7919 + 13) % levels));
   }
-  if (colorType == PNG_COLOR_TYPE_PALETTE) spec.palette = SixteenColours();
-  return spec;
+  if (colorType == PNG_COLOR_TYPE_PALETTE) recipe.palette = SixteenColours();
+  return recipe;
 }
 
 TEST(DecodeImage, InterlacedEqualsNonInterlaced) {
-  for (PngSpec spec :
+  for (PngRecipe recipe :
        {Pattern(PNG_COLOR_TYPE_GRAY, 1, 1), Pattern(PNG_COLOR_TYPE_PALETTE, 4, 1),
         Pattern(PNG_COLOR_TYPE_RGB, 8, 3), Pattern(PNG_COLOR_TYPE_RGB_ALPHA, 16, 4)}) {
-    const ImageRef plain = DecodeImage(EncodePng(spec), "plain", 0);
-    spec.interlaced = true;
-    const ImageRef interlaced = DecodeImage(EncodePng(spec), "interlaced", 0);
+    const ImageRef plain = DecodeImage(EncodePng(recipe), "plain", 0);
+    recipe.interlaced = true;
+    const ImageRef interlaced = DecodeImage(EncodePng(recipe), "interlaced", 0);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(interlaced, nullptr);
     EXPECT_EQ(plain->pixels.size(), std::size_t(13) * 11 * 4);
-    EXPECT_EQ(interlaced->pixels, plain->pixels) << "colour type " << spec.colorType;
+    EXPECT_EQ(interlaced->pixels, plain->pixels) << "colour type " << recipe.colorType;
   }
 }
 

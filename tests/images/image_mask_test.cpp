@@ -15,7 +15,7 @@ const png_color kMagenta{255, 0, 255}, kNearMagenta{255, 0, 254};
 // Two pixels: the mask colour, then a colour one step away from it.
 struct MaskCase {
   std::string name;
-  PngSpec spec;
+  PngRecipe recipe;
   MaskColor mask;
   std::uint8_t maskedAlpha;  // what the first pixel's alpha becomes under kImageMasked
 };
@@ -24,20 +24,20 @@ void PrintTo(const MaskCase& maskCase, std::ostream* out) {
   *out << maskCase.name;
 }
 
-PngSpec TwoPixels(int colorType, int bitDepth, std::vector<std::uint16_t> samples) {
+PngRecipe TwoPixels(int colorType, int bitDepth, std::vector<std::uint16_t> samples) {
   return MakeSpec(2, 1, colorType, bitDepth, std::move(samples));
 }
 
-PngSpec MagentaPalette(std::vector<std::uint8_t> alpha) {
-  PngSpec spec = TwoPixels(PNG_COLOR_TYPE_PALETTE, 8, {0, 1});
-  spec.palette = {kMagenta, kNearMagenta};
-  spec.paletteAlpha = std::move(alpha);
-  return spec;
+PngRecipe MagentaPalette(std::vector<std::uint8_t> alpha) {
+  PngRecipe recipe = TwoPixels(PNG_COLOR_TYPE_PALETTE, 8, {0, 1});
+  recipe.palette = {kMagenta, kNearMagenta};
+  recipe.paletteAlpha = std::move(alpha);
+  return recipe;
 }
 
 std::vector<MaskCase> MaskCases() {
   const MaskColor magenta{255, 0, 255};
-  PngSpec rgbWithKey = TwoPixels(PNG_COLOR_TYPE_RGB, 8, {255, 0, 255, 255, 0, 254});
+  PngRecipe rgbWithKey = TwoPixels(PNG_COLOR_TYPE_RGB, 8, {255, 0, 255, 255, 0, 254});
   rgbWithKey.transparentKey = RgbKey(1, 2, 3);
   return {
       {"Rgb8", TwoPixels(PNG_COLOR_TYPE_RGB, 8, {255, 0, 255, 255, 0, 254}), magenta, 0},
@@ -59,7 +59,7 @@ class MaskTable : public MaskColorTest, public ::testing::WithParamInterface<Mas
 TEST_P(MaskTable, OnlyPicturesWithoutAlphaAreMasked) {
   const MaskCase& maskCase = GetParam();
   SetMaskColor(maskCase.mask.r, maskCase.mask.g, maskCase.mask.b);
-  const std::vector<std::uint8_t> png = EncodePng(maskCase.spec);
+  const std::vector<std::uint8_t> png = EncodePng(maskCase.recipe);
 
   const ImageRef masked = DecodeImage(png, maskCase.name, kImageMasked);
   const ImageRef strip = DecodeImageStrip(png, maskCase.name, 1, 1, 0, 2, kImageAutoFlags);

@@ -18,14 +18,14 @@ Rgba SourcePixel(int x, int y) {
 }
 
 std::vector<std::uint8_t> Picture(int width, int height) {
-  PngSpec spec = MakeSpec(width, height, PNG_COLOR_TYPE_RGB, 8);
+  PngRecipe recipe = MakeSpec(width, height, PNG_COLOR_TYPE_RGB, 8);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Rgba pixel = SourcePixel(x, y);
-      spec.samples.insert(spec.samples.end(), {pixel[0], pixel[1], pixel[2]});
+      recipe.samples.insert(recipe.samples.end(), {pixel[0], pixel[1], pixel[2]});
     }
   }
-  return EncodePng(spec);
+  return EncodePng(recipe);
 }
 
 void ExpectCell(const TImage& strip, int frame, int cellX, int cellY) {

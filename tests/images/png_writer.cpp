@@ -48,28 +48,28 @@ struct WriteStructs {
   ~WriteStructs() { png_destroy_write_struct(&png, &info); }
 };
 
-void SetTransparency(const WriteStructs& out, const PngSpec& spec) {
-  if (!spec.paletteAlpha.empty()) {
-    png_set_tRNS(out.png, out.info, spec.paletteAlpha.data(),
-                 static_cast<int>(spec.paletteAlpha.size()), nullptr);
+void SetTransparency(const WriteStructs& out, const PngRecipe& recipe) {
+  if (!recipe.paletteAlpha.empty()) {
+    png_set_tRNS(out.png, out.info, recipe.paletteAlpha.data(),
+                 static_cast<int>(recipe.paletteAlpha.size()), nullptr);
   }
-  if (spec.transparentKey) {
-    png_color_16 key = *spec.transparentKey;
+  if (recipe.transparentKey) {
+    png_color_16 key = *recipe.transparentKey;
     png_set_tRNS(out.png, out.info, nullptr, 0, &key);
   }
 }
 
 }  // namespace
 
-PngSpec MakeSpec(int width, int height, int colorType, int bitDepth,
-                 std::vector<std::uint16_t> samples) {
-  PngSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.colorType = colorType;
-  spec.bitDepth = bitDepth;
-  spec.samples = std::move(samples);
-  return spec;
+PngRecipe MakeSpec(int width, int height, int colorType, int bitDepth,
+                   std::vector<std::uint16_t> samples) {
+  PngRecipe recipe;
+  recipe.width = width;
+  recipe.height = height;
+  recipe.colorType = colorType;
+  recipe.bitDepth = bitDepth;
+  recipe.samples = std::move(samples);
+  return recipe;
 }
 
 png_color_16 GreyKey(std::uint16_t grey) {
@@ -86,28 +86,28 @@ png_color_16 RgbKey(std::uint16_t red, std::uint16_t green, std::uint16_t blue) 
   return key;
 }
 
-std::vector<std::uint8_t> EncodePng(const PngSpec& spec) {
-  const int rowSamples = spec.width * ChannelCount(spec.colorType);
+std::vector<std::uint8_t> EncodePng(const PngRecipe& recipe) {
+  const int rowSamples = recipe.width * ChannelCount(recipe.colorType);
   std::vector<std::vector<std::uint8_t>> rows;
   std::vector<png_bytep> rowPointers;
-  rows.reserve(spec.height);
-  rowPointers.reserve(spec.height);
-  for (int y = 0; y < spec.height; ++y) {
+  rows.reserve(recipe.height);
+  rowPointers.reserve(recipe.height);
+  for (int y = 0; y < recipe.height; ++y) {
     rows.push_back(
-        PackRow(spec.samples.data() + std::size_t(y) * rowSamples, rowSamples, spec.bitDepth));
+        PackRow(recipe.samples.data() + std::size_t(y) * rowSamples, rowSamples, recipe.bitDepth));
   }
   for (auto& row : rows) rowPointers.push_back(row.data());
 
   std::vector<std::uint8_t> bytes;
   WriteStructs out;  // libpng aborts the test run on a writing error: the specs here are valid
   png_set_write_fn(out.png, &bytes, AppendBytes, nullptr);
-  png_set_IHDR(out.png, out.info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+  png_set_IHDR(out.png, out.info, recipe.width, recipe.height, recipe.bitDepth, recipe.colorType,
+               recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty()) {
-    png_set_PLTE(out.png, out.info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+  if (!recipe.palette.empty()) {
+    png_set_PLTE(out.png, out.info, recipe.palette.data(), static_cast<int>(recipe.palette.size()));
   }
-  SetTransparency(out, spec);
+  SetTransparency(out, recipe);
   png_write_info(out.png, out.info);
   png_write_image(out.png, rowPointers.data());
   png_write_end(out.png, nullptr);

@@ -9,7 +9,7 @@
 
 namespace brindlecove::testing {
 
-struct PngSpec {
+struct PngRecipe {
   int width = 0;
   int height = 0;
   int colorType = PNG_COLOR_TYPE_RGB;
@@ -23,12 +23,12 @@ struct PngSpec {
   std::optional<png_color_16> transparentKey;  // the tRNS chunk of a grey or RGB picture
 };
 
-PngSpec MakeSpec(int width, int height, int colorType, int bitDepth,
-                 std::vector<std::uint16_t> samples = {});
+PngRecipe MakeSpec(int width, int height, int colorType, int bitDepth,
+                   std::vector<std::uint16_t> samples = {});
 png_color_16 GreyKey(std::uint16_t grey);
 png_color_16 RgbKey(std::uint16_t red, std::uint16_t green, std::uint16_t blue);
 
-std::vector<std::uint8_t> EncodePng(const PngSpec& spec);
+std::vector<std::uint8_t> EncodePng(const PngRecipe& recipe);
 
 // Rewrites the size in the IHDR chunk (with its checksum) without touching the pixel data.
 void PatchDeclaredSize(std::vector<std::uint8_t>& png, std::uint32_t width, std::uint32_t height);

@@ -10,15 +10,15 @@ namespace {
 constexpr Rgba kMagenta = {255, 0, 255, 255};
 constexpr Rgba kRed = {255, 0, 0, 255};
 
-PngSpec Picture(int width, int height, int colorType, const std::vector<Rgba>& pixels) {
-  PngSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.colorType = colorType;
+PngRecipe Picture(int width, int height, int colorType, const std::vector<Rgba>& pixels) {
+  PngRecipe recipe;
+  recipe.width = width;
+  recipe.height = height;
+  recipe.colorType = colorType;
   const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : 3;
   for (const Rgba& pixel : pixels)
-    spec.samples.insert(spec.samples.end(), pixel.begin(), pixel.begin() + channels);
-  return spec;
+    recipe.samples.insert(recipe.samples.end(), pixel.begin(), pixel.begin() + channels);
+  return recipe;
 }
 
 class LoadedImageTest : public CanvasTest {
