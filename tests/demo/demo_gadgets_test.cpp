@@ -23,7 +23,7 @@ constexpr Rect kWindowText{0, 60, 48, 16};
 constexpr Rect kTopLeftText{0, 0, 140, 80};
 
 void Park() {
-  PushPointer(700, 560);
+  PushMotion(700, 560);
 }  // the cursor away from every gadget and text
 
 bool Shows(const CanvasPicture& frame, Rect area) {
@@ -69,7 +69,7 @@ TEST_F(DemoGadgetsTest, FirstFrameShowsEveryGadgetInItsStartingFrame) {
 }
 
 TEST_F(DemoGadgetsTest, PointerRestingOnTheButtonShowsItsOverFrameAndNoText) {
-  const auto frames = RunFrames({[] { PushPointer(445, 295); }, [] {}});
+  const auto frames = RunFrames({[] { PushMotion(445, 295); }, [] {}});
   const Rect uncovered{350, 250, 90, 40};  // clear of the cursor drawn at the pointer
   EXPECT_EQ(frames.at(1).ShownFrame(*demo::buttonGfx, uncovered), 1);
   EXPECT_FALSE(Shows(frames.at(1), kTopLeftText));
@@ -112,14 +112,14 @@ TEST_F(DemoGadgetsTest, SwitchOutsideTheWindowTakesPressesWithoutWindowText) {
 
 TEST_F(DemoGadgetsTest, TypedTextLandsOnTheInputGridAfterTheFocusingClick) {
   std::vector<std::function<void()>> steps{
-      [] { PushTyped("xyz"); },  // typed before the click: discarded
+      [] { PushText("xyz"); },  // typed before the click: discarded
       [] { PushPress(540, 520); },
       [] {
         Park();
-        PushTyped("hello");
+        PushText("hello");
         PushBackspace();
         PushEnter();
-        PushTyped("ok");
+        PushText("ok");
       }};
   for (int i = 0; i < 10; ++i) steps.emplace_back([] {});
   const auto frames = RunFrames(steps);
@@ -138,7 +138,7 @@ TEST_F(DemoGadgetsTest, EachTypedCharacterTakesOneFrame) {
   const auto frames = RunFrames({[] { PushPress(540, 520); },
                                  [] {
                                    Park();
-                                   PushTyped("ab");
+                                   PushText("ab");
                                  },
                                  [] {}, [] {}});
   const int x = kInput.x, y = kInput.y;

@@ -23,7 +23,7 @@ class DemoLoopTest : public ::testing::Test {
 };
 
 TEST_F(DemoLoopTest, CanvasIsClearedToGreenWithTheCursorAtThePointer) {
-  const auto frames = RunFrames({[] { PushPointer(700, 500); }});
+  const auto frames = RunFrames({[] { PushMotion(700, 500); }});
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].At(5, 595), kClearColour);
   EXPECT_EQ(frames[0].At(799, 0), kClearColour);
@@ -45,7 +45,7 @@ TEST_F(DemoLoopTest, EscapeEndsTheProgramWithExitCodeZero) {
 }
 
 TEST_F(DemoLoopTest, CloseRequestEndsTheProgramWithExitCodeZero) {
-  PushPointer(10, 10);
+  PushMotion(10, 10);
   PushCloseRequest();
   EXPECT_EXIT(demo::RunDemo(0, nullptr), ::testing::ExitedWithCode(0), "");
 }
@@ -63,8 +63,7 @@ TEST_F(DemoLoopTest, EscapeWinsAndTheCloseRequestIsNotRead) {
 }
 
 TEST_F(DemoLoopTest, PressInsideTheWindowWritesTheTextForOneFrame) {
-  const auto frames =
-      RunFrames({[] { PushPointer(150, 150); }, [] { PushPress(150, 150); }, [] {}});
+  const auto frames = RunFrames({[] { PushMotion(150, 150); }, [] { PushPress(150, 150); }, [] {}});
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0].CountOf(kWhite, kWindowTextArea), 0);
   EXPECT_GT(frames[1].CountOf(kWhite, kWindowTextArea), 20);

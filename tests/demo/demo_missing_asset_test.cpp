@@ -55,7 +55,7 @@ TEST_F(DemoMissingAssetTest, WithoutTheRadioPictureTheRadioIsNotDrawnButStillWor
   EXPECT_NE(warnings.find("data/gfx/buttons/radio.png"), std::string::npos);
 
   const auto frames = RunFrames(
-      {[] { PushPointer(700, 560); }, [] { PushPress(350, 310); }, [] { PushPointer(700, 560); }});
+      {[] { PushMotion(700, 560); }, [] { PushPress(350, 310); }, [] { PushMotion(700, 560); }});
   EXPECT_EQ(frames.at(0).CountOf(kClearColour, kRadio), kRadio.width * kRadio.height);
   EXPECT_EQ(frames.at(0).ShownFrame(*demo::buttonGfx, kButton), 0);
   EXPECT_EQ(frames.at(2).CountOf(kClearColour, kButton), kButton.width * kButton.height);

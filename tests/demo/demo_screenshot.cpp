@@ -16,9 +16,9 @@ namespace {
 std::vector<std::function<void()>> Scene() {
   const std::string typed = "Hello, gadgets!";
   std::vector<std::function<void()>> steps{[] { bt::PushPress(450, 400); },
-                                           [typed] { bt::PushTyped(typed); }};
+                                           [typed] { brindlecove::PushText(typed); }};
   for (std::size_t i = 0; i < typed.size(); ++i) steps.emplace_back([] {});
-  steps.emplace_back([] { bt::PushPointer(420, 280); });
+  steps.emplace_back([] { brindlecove::PushMotion(420, 280); });
   steps.emplace_back([] {});
   return steps;
 }
