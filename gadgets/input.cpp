@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/font_utf16.h"
 #include "platform/toolkit_platform.h"
 
 namespace brindlecove {
@@ -11,13 +12,6 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr char16_t kLineBreak = u'\n';
-
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/font.h"
+#include "platform/font_utf16.h"
 #include "platform/renderer.h"
 
 namespace brindlecove {
@@ -15,23 +16,6 @@ bool HoldsAllFrames(const TImage& image) {
                       static_cast<std::uint64_t>(image.height) *
                       static_cast<std::uint64_t>(image.frames) * 4;
   return image.pixels.size() >= needed;
-}
-
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// The code point starting at `at`, moving `at` past it. A lone surrogate stands for itself.
-char32_t NextCodePoint(std::u16string_view text, std::size_t& at) {
-  const char16_t unit = text[at++];
-  if (IsHighSurrogate(unit) && at < text.size() && IsLowSurrogate(text[at])) {
-    const char16_t low = text[at++];
-    return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00);
-  }
-  return unit;
 }
 
 }  // namespace
@@ -67,9 +51,9 @@ void DrawText(std::u16string_view text, float x, float y) {
       font->atlasPixels.data(), font->atlasWidth, font->atlasHeight, 1, font->smooth, false};
   if (EnsureTexture(font->texture, source) == nullptr) return;
   float penX = x;
-  for (std::size_t at = 0; at < text.size();) {
-    const Glyph* glyph = font->Find(NextCodePoint(text, at));
-    if (glyph == nullptr) continue;
+  ForEachCodePoint(text, [&](char32_t code) {
+    const Glyph* glyph = font->Find(code);
+    if (glyph == nullptr) return;
     if (glyph->width > 0 && glyph->height > 0) {
       renderer->Draw(
           font->texture,
@@ -78,7 +62,7 @@ void DrawText(std::u16string_view text, float x, float y) {
           {glyph->atlasX, glyph->atlasY, glyph->width, glyph->height});
     }
     penX += static_cast<float>(glyph->advance);
-  }
+  });
 }
 
 }  // namespace brindlecove
