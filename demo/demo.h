@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "gadgets/button.h"
-#include "gadgets/input.h"
-#include "gadgets/window.h"
-#include "platform/font.h"
-#include "platform/image.h"
+#include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/input.h"
+#include "brindlecove/gadgets/window.h"
+#include "brindlecove/platform/font.h"
+#include "brindlecove/platform/image.h"
 
 namespace brindlecove::demo {
 

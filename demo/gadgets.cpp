@@ -1,5 +1,5 @@
+#include "brindlecove/platform/canvas.h"
 #include "demo/demo.h"
-#include "platform/canvas.h"
 
 namespace brindlecove::demo {
 

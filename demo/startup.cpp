@@ -1,8 +1,8 @@
+#include "brindlecove/gadgets/toolkit.h"
+#include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/input.h"
+#include "brindlecove/platform/runtime.h"
 #include "demo/demo.h"
-#include "gadgets/toolkit.h"
-#include "platform/canvas.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
 
 namespace brindlecove::demo {
 

@@ -1,10 +1,10 @@
-#include "gadgets/button.h"
+#include "brindlecove/gadgets/button.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/runtime.h"
-#include "platform/toolkit_platform.h"
+#include "brindlecove/platform/runtime.h"
+#include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
 namespace {

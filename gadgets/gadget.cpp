@@ -1,8 +1,8 @@
-#include "gadgets/gadget.h"
+#include "brindlecove/gadgets/gadget.h"
 
 #include <utility>
 
-#include "platform/toolkit_platform.h"
+#include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
 

@@ -1,10 +1,10 @@
-#include "gadgets/input.h"
+#include "brindlecove/gadgets/input.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/font_utf16.h"
-#include "platform/toolkit_platform.h"
+#include "brindlecove/platform/toolkit_platform.h"
+#include "platform/core/utf16.h"
 
 namespace brindlecove {
 namespace {

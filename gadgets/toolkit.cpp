@@ -1,7 +1,7 @@
-#include "gadgets/toolkit.h"
+#include "brindlecove/gadgets/toolkit.h"
 
-#include "platform/canvas.h"
-#include "vector2/vector2.h"
+#include "brindlecove/platform/canvas.h"
+#include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
 

@@ -1,4 +1,4 @@
-#include "gadgets/window.h"
+#include "brindlecove/gadgets/window.h"
 
 #include <utility>
 

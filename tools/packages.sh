@@ -1,17 +1,21 @@
-# Sourced by the run scripts: makes sure the Debian packages the project needs are installed.
+# Sourced by the run scripts: makes sure the Debian packages that a task needs are installed.
 # As root it installs what is missing; otherwise it names the apt-get line to run and stops.
 
-brindlecove_packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format clang-tidy pkg-config
-  libsdl2-dev libepoxy-dev libpng-dev zlib1g-dev libfreetype-dev libgtest-dev libbenchmark-dev
-  console-setup-linux fonts-dejavu-core
-  xvfb xauth xdotool x11-apps imagemagick
+# Building the library and the demo.
+brindlecove_build_packages=(
+  cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libpng-dev zlib1g-dev libfreetype-dev
+)
+# Testing, fuzzing, checking the code and benchmarking, on top of the build packages.
+brindlecove_test_packages=(
+  clang libclang-rt-14-dev clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
+  console-setup-linux fonts-dejavu-core xvfb xauth xdotool x11-apps imagemagick
 )
 
+# ensure_packages PACKAGE...
 ensure_packages() {
   local missing=()
   local pkg
-  for pkg in "${brindlecove_packages[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
@@ -22,8 +26,17 @@ ensure_packages() {
     echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
-  echo "Installing: ${missing[*]}"
+  echo "Installing ${#missing[@]} packages: ${missing[*]}"
+  # dpkg talks at length even with -qq: keep it in a log, shown only when the install fails.
+  local log
+  log=$(mktemp)
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Installing the packages failed." >&2
+    exit 1
+  fi
+  rm -f "$log"
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/packages.sh"
-ensure_packages
+ensure_packages "${brindlecove_build_packages[@]}"
 
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBRINDLECOVE_TESTS=OFF -DBRINDLECOVE_BENCH=OFF >/dev/null

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/packages.sh"
-ensure_packages
+ensure_packages "${brindlecove_build_packages[@]}" "${brindlecove_test_packages[@]}"
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}

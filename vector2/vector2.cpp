@@ -1,4 +1,4 @@
-#include "vector2/vector2.h"
+#include "brindlecove/vector2/vector2.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/image.h"
+#include "brindlecove/platform/font.h"
+#include "brindlecove/platform/image.h"
 
 namespace {
 

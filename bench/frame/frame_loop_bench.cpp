@@ -13,9 +13,9 @@
 #include <numeric>
 #include <vector>
 
+#include "brindlecove/platform/canvas.h"
 #include "demo/demo.h"
-#include "platform/canvas.h"
-#include "platform/frame_pacer.h"
+#include "platform/gl/frame_pacer.h"
 
 namespace {
 

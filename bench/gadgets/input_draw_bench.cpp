@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gadgets/input.h"
-#include "gadgets/toolkit.h"
-#include "platform/canvas.h"
+#include "brindlecove/gadgets/input.h"
+#include "brindlecove/gadgets/toolkit.h"
+#include "brindlecove/platform/canvas.h"
 
 namespace brindlecove {
 namespace {

@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/image.h"
+#include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/image.h"
 
 namespace brindlecove {
 namespace {

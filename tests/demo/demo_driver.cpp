@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "brindlecove/platform/canvas.h"
 #include "demo/demo.h"
-#include "platform/canvas.h"
 #include "tests/demo/injected_input.h"
 #include "tests/support/gl_driver.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/image.h"
+#include "brindlecove/platform/image.h"
 
 namespace brindlecove::testing {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "brindlecove/platform/font.h"
 #include "demo/demo.h"
-#include "platform/font.h"
 #include "tests/demo/demo_driver.h"
 #include "tests/demo/injected_input.h"
 

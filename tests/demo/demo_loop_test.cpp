@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "brindlecove/platform/input.h"
 #include "demo/demo.h"
-#include "platform/input.h"
 #include "tests/demo/demo_driver.h"
 #include "tests/demo/injected_input.h"
 
@@ -85,6 +85,10 @@ struct PressCase {
   int x, y;
   bool writesText;
 };
+void PrintTo(const PressCase& c, std::ostream* out) {
+  *out << "press at (" << c.x << ", " << c.y << ")"
+       << (c.writesText ? " writes" : " writes nothing");
+}
 
 class WindowEdgeTest : public DemoLoopTest, public ::testing::WithParamInterface<PressCase> {};
 

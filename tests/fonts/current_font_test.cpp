@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/font.h"
+#include "brindlecove/platform/font.h"
 
 namespace brindlecove {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
+#include "brindlecove/platform/font.h"
 
 namespace brindlecove {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 struct RunResult {
   int exitCode = -1;
   std::string output;
+  std::string outPath;  // the source file written
 };
 
 RunResult RunGenerator(const std::string& fontPath) {
@@ -18,6 +20,7 @@ RunResult RunGenerator(const std::string& fontPath) {
   const std::string command =
       std::string(MAKE_DEFAULT_FONT) + " '" + fontPath + "' '" + outPath + "' 2>&1";
   RunResult result;
+  result.outPath = outPath;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
   char buffer[256];
@@ -59,6 +62,20 @@ TEST(MakeDefaultFont, RejectsFilesThatAreNotEightBySixteenPsf1Fonts) {
     EXPECT_EQ(run.exitCode, 1) << name;
     EXPECT_NE(run.output.find(message), std::string::npos) << name << ": " << run.output;
   }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MakeDefaultFont, CommittedTableIsWhatTheGeneratorMakes) {
+  const RunResult run = RunGenerator(CONSOLE_FONT);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string committed = ReadFile(COMMITTED_GLYPH_TABLE);
+  ASSERT_FALSE(committed.empty());
+  EXPECT_EQ(ReadFile(run.outPath), committed)
+      << "regenerate it: make_default_font " << CONSOLE_FONT << " " << COMMITTED_GLYPH_TABLE;
 }
 
 }  // namespace

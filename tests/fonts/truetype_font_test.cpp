@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/font.h"
+#include "brindlecove/platform/font.h"
 
 namespace brindlecove {
 namespace {

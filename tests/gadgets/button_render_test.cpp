@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "gadgets/button.h"
-#include "gadgets/toolkit.h"
-#include "platform/canvas.h"
-#include "platform/toolkit_platform.h"
+#include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/toolkit.h"
+#include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "tests/render/render_test_support.h"
 
 namespace brindlecove::testing {

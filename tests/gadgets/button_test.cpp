@@ -1,4 +1,4 @@
-#include "gadgets/button.h"
+#include "brindlecove/gadgets/button.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gadgets/input.h"
+#include "brindlecove/gadgets/input.h"
 #include "tests/support/recording_platform.h"
 
 namespace brindlecove {

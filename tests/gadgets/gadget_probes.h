@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gadgets/gadget.h"
+#include "brindlecove/gadgets/gadget.h"
 
 namespace brindlecove {
 

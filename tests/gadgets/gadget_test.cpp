@@ -1,4 +1,4 @@
-#include "gadgets/gadget.h"
+#include "brindlecove/gadgets/gadget.h"
 
 #include <gtest/gtest.h>
 

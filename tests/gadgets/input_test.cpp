@@ -1,4 +1,4 @@
-#include "gadgets/input.h"
+#include "brindlecove/gadgets/input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "gadgets/window.h"
+#include "brindlecove/gadgets/window.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "gadgets/button.h"
+#include "brindlecove/gadgets/button.h"
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
 

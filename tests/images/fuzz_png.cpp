@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/image.h"
+#include "brindlecove/platform/image.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "brindlecove/platform/image.h"
 #include "tests/images/image_test_support.h"
 #include "tests/images/png_writer.h"
 

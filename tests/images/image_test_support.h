@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "brindlecove/platform/image.h"
 
 namespace brindlecove::testing {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_events.h"
-#include "platform/input_text.h"
+#include "platform/input/events.h"
+#include "platform/input/typed_text.h"
 
 namespace {
 

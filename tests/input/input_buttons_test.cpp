@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
+#include "brindlecove/platform/input.h"
 #include "tests/input/input_test_events.h"
 
 namespace brindlecove {

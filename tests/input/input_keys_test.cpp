@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
-#include "platform/input_keys.h"
+#include "brindlecove/platform/input.h"
+#include "platform/input/keys.h"
 #include "tests/input/input_test_events.h"
 
 namespace brindlecove {
@@ -12,6 +12,9 @@ struct KeyCase {
   SDL_Keycode key;
   int virtualKey;
 };
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << "SDL key " << c.key << " as virtual key " << c.virtualKey;
+}
 
 class VirtualKeyTest : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/input_events.h"
+#include "platform/input/events.h"
 
 namespace brindlecove {
 

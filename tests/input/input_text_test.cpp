@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/input_text.h"
+#include "brindlecove/platform/input.h"
+#include "platform/input/typed_text.h"
 #include "tests/input/input_test_events.h"
 
 namespace brindlecove {

@@ -1,4 +1,4 @@
-#include "platform/frame_pacer.h"
+#include "platform/gl/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

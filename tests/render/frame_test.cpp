@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/toolkit_platform.h"
+#include "brindlecove/platform/font.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "tests/render/render_test_support.h"
 
 namespace brindlecove::testing {

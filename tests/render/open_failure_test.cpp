@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/canvas.h"
+#include "brindlecove/platform/canvas.h"
 
 namespace brindlecove {
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/image.h"
+#include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/image.h"
 #include "tests/support/gl_driver.h"
 
 namespace brindlecove::testing {

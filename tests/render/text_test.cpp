@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/font.h"
+#include "brindlecove/platform/font.h"
 #include "tests/render/render_test_support.h"
 
 namespace brindlecove::testing {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/toolkit_platform.h"
+#include "brindlecove/platform/font.h"
+#include "brindlecove/platform/image.h"
+#include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
 

@@ -1,4 +1,4 @@
-#include "vector2/vector2.h"
+#include "brindlecove/vector2/vector2.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,9 @@ struct AngleCase {
   Vector2 b;
   float degrees;
 };
+void PrintTo(const AngleCase& c, std::ostream* out) {
+  *out << "(" << c.a.x << ", " << c.a.y << ") to (" << c.b.x << ", " << c.b.y << "): " << c.degrees;
+}
 
 class GetAngleTest : public Vector2Test, public ::testing::WithParamInterface<AngleCase> {};
 
@@ -117,6 +120,9 @@ struct DirectionCase {
   Vector2 v;
   float degrees;
 };
+void PrintTo(const DirectionCase& c, std::ostream* out) {
+  *out << "(" << c.v.x << ", " << c.v.y << "): " << c.degrees;
+}
 
 class AngleTest : public ::testing::TestWithParam<DirectionCase> {};
 

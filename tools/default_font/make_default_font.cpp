@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_default_glyphs.h"
+#include "platform/font/default_glyphs.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ std::string GlyphComment(char32_t code) {
 std::string Source(const DefaultGlyphTable& table, const std::string& fontName) {
   std::ostringstream out;
   out << "// Generated from " << fontName << " by make_default_font; do not edit.\n"
-      << "#include \"platform/font_default_glyphs.h\"\n\nnamespace brindlecove {\n\n"
+      << "// clang-format off\n"
+      << "#include \"platform/font/default_glyphs.h\"\n\nnamespace brindlecove {\n\n"
       << "const DefaultGlyphTable kDefaultGlyphRows = {{\n";
   char32_t code = kDefaultFirstCode;
   for (const auto& rows : table) {

@@ -1,0 +1,34 @@
+// The narrow part of the platform that the gadget toolkit uses. Tests replace it with a
+// recording double, so gadget logic runs without a window or OpenGL.
+#pragma once
+
+#include <string_view>
+
+#include "brindlecove/platform/refs.h"
+
+namespace brindlecove {
+
+class ToolkitPlatform {
+ public:
+  virtual ~ToolkitPlatform() = default;
+
+  virtual int PointerX() = 0;
+  virtual int PointerY() = 0;
+  virtual int NextTypedChar() = 0;
+  virtual void FlushKeyboard() = 0;
+
+  virtual void DrawImageScaled(const TImage* image, float x, float y, float width, float height,
+                               int frame) = 0;
+  virtual void DrawText(std::u16string_view text, float x, float y) = 0;
+  virtual FontRef CurrentFont() = 0;
+  virtual void SetCurrentFont(FontRef font) = 0;  // null selects the default font
+  virtual int TextWidth(std::u16string_view text) = 0;
+  virtual int TextHeight() = 0;
+};
+
+// The platform that gadgets draw and read input through. Starting the 2D graphics layer
+// installs the real one; tests install a double. Using it before either is a run-time error.
+ToolkitPlatform& ActivePlatform();
+void UsePlatform(ToolkitPlatform* platform);
+
+}  // namespace brindlecove

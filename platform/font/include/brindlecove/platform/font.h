@@ -1,0 +1,55 @@
+// Image fonts: glyph pictures in one atlas, rasterised from TrueType or built in.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "brindlecove/platform/refs.h"
+
+namespace brindlecove {
+
+class GpuTexture;
+
+enum FontStyle : int {
+  kFontSmooth = 4,  // filtered glyph images, each padded by one transparent pixel
+};
+
+struct Glyph {
+  int advance = 0;  // whole pixels
+  // Placement of the glyph picture relative to the pen's top-left corner.
+  int offsetX = 0, offsetY = 0;
+  int width = 0, height = 0;
+  // Where the picture lies in the atlas.
+  int atlasX = 0, atlasY = 0;
+};
+
+struct TImageFont {
+  std::string name;
+  int lineHeight = 0;  // whole pixels
+  bool smooth = false;
+  std::unordered_map<char32_t, Glyph> glyphs;
+  int atlasWidth = 0, atlasHeight = 0;
+  std::vector<std::uint8_t> atlasPixels;  // straight RGBA8, white glyphs with coverage in alpha
+  std::shared_ptr<GpuTexture> texture;
+
+  const Glyph* Find(char32_t code) const;  // null when the font has no glyph for it
+};
+
+// Fails with one line on stderr naming the file and the reason, and gives null.
+FontRef LoadImageFont(const std::string& path, int sizePixels, int style);
+
+// The built-in font: fixed 8 x 16 cells for codes 32 to 127.
+const FontRef& DefaultFont();
+
+// Null selects the default font; the current font is never null.
+void SetCurrentFont(FontRef font);
+const FontRef& CurrentFont();
+
+int TextWidth(std::u16string_view text);  // sum of advances in the current font
+int TextHeight();                         // line height of the current font
+
+}  // namespace brindlecove

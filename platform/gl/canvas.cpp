@@ -1,0 +1,148 @@
+#include "brindlecove/platform/canvas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "brindlecove/platform/font.h"
+#include "platform/gl/frame_pacer.h"
+#include "platform/gl/renderer.h"
+#include "platform/gl/window.h"
+#include "platform/input/events.h"
+
+namespace brindlecove {
+namespace {
+
+struct OpenCanvasState {
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<QuadRenderer> renderer;
+  FramePacer pacer;
+  int frameNumber = 0;
+};
+
+struct CanvasLayer {
+  std::string title = "Gadget Toolkit Demo";
+  std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
+  std::function<void(int)> observer;
+  RenderStats lastStats;
+  SteadyFrameClock clock;
+  std::unique_ptr<OpenCanvasState> canvas;
+};
+
+CanvasLayer& Layer() {
+  static CanvasLayer layer;
+  return layer;
+}
+
+std::uint8_t ColorChannel(int value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+void CloseAtExit() {
+  static const bool arranged = [] { return std::atexit(CloseCanvas) == 0; }();
+  (void)arranged;
+}
+
+}  // namespace
+
+QuadRenderer* CanvasRenderer() {
+  const auto& canvas = Layer().canvas;
+  return canvas ? canvas->renderer.get() : nullptr;
+}
+
+std::optional<std::string> TryOpenCanvas(int width, int height, int depth, int hertz,
+                                         int /*flags*/) {
+  CloseCanvas();
+  if (width <= 0 || height <= 0) return "the canvas size must be positive";
+  if (auto reason = NoDisplayReason()) return reason;
+  CanvasLayer& layer = Layer();
+  std::string reason;
+  auto window = GlWindow::Open(layer.title, width, height, depth != 0, reason);
+  if (!window) return reason;
+  BeginTextureContext();
+  auto renderer = QuadRenderer::Create(width, height, reason);
+  if (!renderer) {
+    EndTextureContext();
+    return reason;
+  }
+  layer.canvas.reset(
+      new OpenCanvasState{std::move(window), std::move(renderer), FramePacer(hertz, layer.clock)});
+  SetCurrentFont(nullptr);
+  CloseAtExit();
+  PumpInputEvents();
+  return std::nullopt;
+}
+
+void OpenCanvas(int width, int height, int depth, int hertz, int flags) {
+  const auto reason = TryOpenCanvas(width, height, depth, hertz, flags);
+  if (!reason) return;
+  std::string line = *reason;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::fprintf(stderr, "Cannot open the canvas: %s\n", line.c_str());
+  std::exit(1);
+}
+
+void CloseCanvas() {
+  auto& canvas = Layer().canvas;
+  if (!canvas) return;
+  // GL objects go while their context is still current.
+  canvas->renderer.reset();
+  EndTextureContext();
+  canvas.reset();
+}
+
+bool CanvasIsOpen() {
+  return Layer().canvas != nullptr;
+}
+
+void SetClearColor(int r, int g, int b) {
+  CanvasLayer& layer = Layer();
+  layer.clearRed = ColorChannel(r);
+  layer.clearGreen = ColorChannel(g);
+  layer.clearBlue = ColorChannel(b);
+}
+
+void ClearCanvas() {
+  const CanvasLayer& layer = Layer();
+  if (QuadRenderer* renderer = CanvasRenderer()) {
+    renderer->Clear(layer.clearRed, layer.clearGreen, layer.clearBlue);
+  }
+}
+
+void ShowFrame(int sync) {
+  CanvasLayer& layer = Layer();
+  if (!layer.canvas) return;
+  layer.canvas->renderer->Flush();
+  layer.lastStats = layer.canvas->renderer->TakeStats();
+  if (layer.observer) layer.observer(layer.canvas->frameNumber);
+  // The observer may have closed the canvas.
+  if (!layer.canvas) return;
+  OpenCanvasState& canvas = *layer.canvas;
+  canvas.frameNumber += 1;
+  canvas.renderer->Flush();
+  if (sync != 0) canvas.pacer.WaitForNextFrame();
+  canvas.window->Present();
+  PumpInputEvents();
+}
+
+void SetWindowTitle(const std::string& title) {
+  CanvasLayer& layer = Layer();
+  layer.title = title;
+  if (layer.canvas) layer.canvas->window->SetTitle(title);
+}
+
+std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height) {
+  QuadRenderer* renderer = CanvasRenderer();
+  return renderer != nullptr ? renderer->ReadPixels(x, y, width, height)
+                             : std::vector<std::uint8_t>{};
+}
+
+RenderStats LastFrameStats() {
+  return Layer().lastStats;
+}
+
+void SetFrameObserver(std::function<void(int frame)> observer) {
+  Layer().observer = std::move(observer);
+}
+
+}  // namespace brindlecove

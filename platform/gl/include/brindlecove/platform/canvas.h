@@ -1,0 +1,51 @@
+// The drawing canvas: one window with an OpenGL context, its frame pacing and drawing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "brindlecove/platform/image.h"
+
+namespace brindlecove {
+
+// The platform's start-up with the command line; once, again does nothing.
+void StartPlatform(int argc, char** argv);
+// Starts the 2D graphics layer and makes it the gadgets' platform; once, again does nothing.
+void StartGraphics2D();
+
+// Opens the window (depth 0: windowed). On failure writes one line saying why to stderr and
+// ends the process with exit code 1.
+void OpenCanvas(int width, int height, int depth, int hertz, int flags);
+// The same, giving the reason instead of ending the process.
+std::optional<std::string> TryOpenCanvas(int width, int height, int depth, int hertz, int flags);
+void CloseCanvas();
+bool CanvasIsOpen();
+
+void SetClearColor(int r, int g, int b);
+void ClearCanvas();
+// sync -1 paces at the canvas's refresh rate; 0 presents at once.
+void ShowFrame(int sync);
+
+void DrawImageScaled(const TImage* image, float x, float y, float width, float height, int frame);
+void DrawText(std::u16string_view text, float x, float y);  // one line, top-left at x, y
+
+void SetWindowTitle(const std::string& title);
+
+// Back-buffer pixels of the frame being built, straight RGBA8, top row first.
+std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height);
+
+struct RenderStats {
+  int drawCalls = 0;  // in the frame last shown
+  int quads = 0;
+};
+RenderStats LastFrameStats();
+
+// Called inside ShowFrame before the frame is presented, with the number of the frame (from 0).
+// Lets a test read what a real program drew and script the input of the next frame.
+void SetFrameObserver(std::function<void(int frame)> observer);
+
+}  // namespace brindlecove

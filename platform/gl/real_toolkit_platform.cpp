@@ -1,0 +1,37 @@
+// The toolkit's platform seam on the real canvas, fonts and input.
+#include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/font.h"
+#include "brindlecove/platform/input.h"
+#include "brindlecove/platform/toolkit_platform.h"
+
+namespace brindlecove {
+namespace {
+
+class RealPlatform final : public ToolkitPlatform {
+ public:
+  int PointerX() override { return brindlecove::PointerX(); }
+  int PointerY() override { return brindlecove::PointerY(); }
+  int NextTypedChar() override { return brindlecove::NextTypedChar(); }
+  void FlushKeyboard() override { brindlecove::FlushKeyboard(); }
+
+  void DrawImageScaled(const TImage* image, float x, float y, float width, float height,
+                       int frame) override {
+    brindlecove::DrawImageScaled(image, x, y, width, height, frame);
+  }
+  void DrawText(std::u16string_view text, float x, float y) override {
+    brindlecove::DrawText(text, x, y);
+  }
+  FontRef CurrentFont() override { return brindlecove::CurrentFont(); }
+  void SetCurrentFont(FontRef font) override { brindlecove::SetCurrentFont(std::move(font)); }
+  int TextWidth(std::u16string_view text) override { return brindlecove::TextWidth(text); }
+  int TextHeight() override { return brindlecove::TextHeight(); }
+};
+
+}  // namespace
+
+ToolkitPlatform& RealToolkitPlatform() {
+  static RealPlatform platform;
+  return platform;
+}
+
+}  // namespace brindlecove

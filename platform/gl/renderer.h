@@ -1,0 +1,68 @@
+// Batches textured quads: consecutive quads on one texture go out in one draw call. The vertices
+// of all batches up to a flush are uploaded at once, so a change of texture costs only a draw call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brindlecove/platform/canvas.h"
+#include "platform/gl/shader.h"
+#include "platform/gl/texture.h"
+
+namespace brindlecove {
+
+struct CanvasRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct TexelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class QuadRenderer {
+ public:
+  // Needs the canvas's GL context current; on failure `error` says why and gives null.
+  static std::unique_ptr<QuadRenderer> Create(int canvasWidth, int canvasHeight,
+                                              std::string& error);
+  ~QuadRenderer();
+  QuadRenderer(const QuadRenderer&) = delete;
+  QuadRenderer& operator=(const QuadRenderer&) = delete;
+
+  void Draw(const std::shared_ptr<GpuTexture>& texture, const CanvasRect& where,
+            const TexelRect& from);
+  void Flush();
+  void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // Empty when the rectangle is not inside the canvas.
+  std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
+  // Counts since the last call.
+  RenderStats TakeStats();
+
+ private:
+  struct Batch {
+    std::shared_ptr<GpuTexture> texture;
+    std::size_t firstQuad = 0;
+    std::size_t quads = 0;
+  };
+
+  QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
+  void EnsureIndices(std::size_t quads);
+  void DrawBatch(const Batch& batch) const;
+
+  int canvasWidth_, canvasHeight_;
+  QuadProgram program_;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::size_t indexCapacity_ = 0;  // in quads
+  std::vector<float> vertices_;
+  std::vector<Batch> batches_;
+  std::size_t largestBatch_ = 0;
+  RenderStats stats_;
+};
+
+// The open canvas's renderer; null while no canvas is open.
+QuadRenderer* CanvasRenderer();
+
+}  // namespace brindlecove

@@ -1,0 +1,186 @@
+#include "brindlecove/platform/input.h"
+
+#include <optional>
+#include <string_view>
+
+#include "platform/input/events.h"
+#include "platform/input/keys.h"
+#include "platform/input/typed_text.h"
+
+namespace brindlecove {
+namespace {
+
+constexpr int kButtonCount = 3;
+
+// Kept from the events themselves: SDL's own mouse and keyboard state ignores pushed events.
+struct InputState {
+  KeyStates keysHeld{};
+  std::array<int, kButtonCount> presses{};
+  int pointerX = 0;
+  int pointerY = 0;
+  bool closeRequested = false;
+  TypedQueue typed;
+};
+
+InputState state;
+
+// Index into presses for SDL's button number: left, right, middle, as the queries number them.
+std::optional<int> ButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return std::nullopt;
+  }
+}
+
+void ClearHeldAndQueued() {
+  state.keysHeld = {};
+  state.presses = {};
+  state.typed.Clear();
+}
+
+void OnWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      state.closeRequested = true;
+      break;
+    // Releases that happen while another window is active never reach us, so the states are
+    // dropped rather than left stuck.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      ClearHeldAndQueued();
+      break;
+    default:
+      break;
+  }
+}
+
+void OnKeyDown(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  if (key == SDLK_BACKSPACE) state.typed.Push(8);
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) state.typed.Push(13);
+  // Only a fresh press marks a key held, so that a key held through a flush stays released
+  // until it is pressed again, whatever its auto-repeat does.
+  const int virtualKey = VirtualKeyOf(key);
+  if (virtualKey != 0 && event.repeat == 0) state.keysHeld[virtualKey] = true;
+}
+
+void OnKeyUp(const SDL_KeyboardEvent& event) {
+  const int virtualKey = VirtualKeyOf(event.keysym.sym);
+  if (virtualKey != 0) state.keysHeld[virtualKey] = false;
+}
+
+void OnTextInput(const SDL_TextInputEvent& event) {
+  std::string_view text(event.text, sizeof event.text);
+  text = text.substr(0, text.find('\0'));
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (const auto code = NextCodePoint(text, pos)) state.typed.Push(*code);
+  }
+}
+
+void MovePointer(int x, int y) {
+  state.pointerX = x;
+  state.pointerY = y;
+}
+
+void OnButtonDown(const SDL_MouseButtonEvent& event) {
+  MovePointer(event.x, event.y);
+  if (const auto index = ButtonIndex(event.button)) ++state.presses[*index];
+}
+
+}  // namespace
+
+void ProcessInputEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      state.closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      OnWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      OnKeyDown(event.key);
+      break;
+    case SDL_KEYUP:
+      OnKeyUp(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      OnTextInput(event.text);
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      OnButtonDown(event.button);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      MovePointer(event.button.x, event.button.y);
+      break;
+    default:
+      break;
+  }
+}
+
+void PumpInputEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) ProcessInputEvent(event);
+}
+
+void ResetInputState() {
+  state = InputState{};
+}
+
+int KeyHeld(int key) {
+  PumpInputEvents();
+  if (key < 0 || key >= kVirtualKeyCount) return 0;
+  return IsKeyHeld(state.keysHeld, key) ? 1 : 0;
+}
+
+int CloseRequested() {
+  PumpInputEvents();
+  const bool requested = state.closeRequested;
+  state.closeRequested = false;
+  return requested ? 1 : 0;
+}
+
+int ButtonPresses(int button) {
+  PumpInputEvents();
+  if (button < 1 || button > kButtonCount) return 0;
+  const int presses = state.presses[button - 1];
+  state.presses[button - 1] = 0;
+  return presses;
+}
+
+int PointerX() {
+  PumpInputEvents();
+  return state.pointerX;
+}
+
+int PointerY() {
+  PumpInputEvents();
+  return state.pointerY;
+}
+
+int NextTypedChar() {
+  PumpInputEvents();
+  return state.typed.Pop();
+}
+
+void FlushKeyboard() {
+  PumpInputEvents();
+  state.typed.Clear();
+  state.keysHeld = {};
+}
+
+void HideSystemPointer() {
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+}  // namespace brindlecove
