@@ -20,8 +20,8 @@ template <typename T>
 class [[nodiscard]] Result {
  public:
   // Implicit both ways, so that a function returns a value or Fail(...) alike.
-  Result(T value) : held_(std::in_place_index<0>, std::move(value)) {}            // NOLINT
-  Result(Failure failure) : held_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT
+  Result(T value) : held_(std::in_place_index<0>, std::move(value)) {}
+  Result(Failure failure) : held_(std::in_place_index<1>, std::move(failure)) {}
 
   bool ok() const { return held_.index() == 0; }
   explicit operator bool() const { return ok(); }
@@ -45,7 +45,7 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Failure failure) : failure_(std::move(failure)), ok_(false) {}  // NOLINT
+  Result(Failure failure) : failure_(std::move(failure)), ok_(false) {}
 
   bool ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
