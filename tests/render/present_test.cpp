@@ -19,7 +19,8 @@
 #endif
 #endif
 #ifdef BRINDLECOVE_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live heap bytes; not every compiler installs its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace brindlecove::testing {
