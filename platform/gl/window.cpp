@@ -78,6 +78,9 @@ void GlWindow::SetTitle(const std::string& title) {
 }
 
 void GlWindow::Present() {
+  // A pbuffer's swap (the offscreen driver's) flushes nothing, and a driver never flushed keeps
+  // every frame's commands.
+  glFlush();
   SDL_GL_SwapWindow(window_);
 }
 
