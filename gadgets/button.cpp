@@ -26,7 +26,7 @@ void TButton::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
   if (typ != kRadio) return;
-  if (const auto shown = child.lock()) shown->SetVisible(switch_);
+  if (child) child->SetVisible(switch_);
 }
 
 void TButton::Draw() {

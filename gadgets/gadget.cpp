@@ -10,7 +10,7 @@ void TGadget::UpdateGadget(int hitCount) {
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  if (isChild != 0) {
+  if (isChild != 0 && relPos) {
     if (const auto owner = parent.lock()) {
       pos.Init(owner->pos.x + relPos->x, owner->pos.y + relPos->y);
     }
@@ -70,7 +70,7 @@ void TGadget::SetParent(const std::shared_ptr<TGadget>& g) {
 }
 
 void TGadget::UpdateRelPos() {
-  if (isChild == 0) return;
+  if (isChild == 0 || !relPos) return;
   if (const auto owner = parent.lock()) relPos->Init(pos.x - owner->pos.x, pos.y - owner->pos.y);
 }
 

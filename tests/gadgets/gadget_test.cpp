@@ -264,18 +264,43 @@ TEST_F(GadgetTest, SetTooltippStoresTextAndImage) {
   EXPECT_EQ(gadget->toolTippGfx, image);
 }
 
-TEST_F(GadgetTest, GadgetsNamingEachOtherAsChildAreStillReleased) {
+TEST_F(GadgetTest, AGadgetKeepsAChildThatNothingElseHolds) {
+  auto gadget = MakeGadget(0, 0, 1, 1);
+  gadget->SetChild(MakeGadget(5, 5, 1, 1));
+  ASSERT_NE(gadget->child, nullptr);
+  EXPECT_FLOAT_EQ(gadget->child->pos.x, 5);
+  gadget->SetChild(nullptr);
+  EXPECT_EQ(gadget->child, nullptr);
+}
+
+// Child links hold strongly, so a ring of them is the caller's to break before letting go.
+TEST_F(GadgetTest, APairNamingEachOtherLivesUntilTheRingIsBroken) {
   auto first = MakeGadget(0, 0, 1, 1);
   auto second = MakeGadget(0, 0, 1, 1);
   first->SetChild(second);
   second->SetChild(first);
-  EXPECT_EQ(first->child.lock(), second);
   const std::weak_ptr<TGadget> watchFirst = first;
   const std::weak_ptr<TGadget> watchSecond = second;
   first.reset();
-  second.reset();
+  EXPECT_FALSE(watchFirst.expired());
+  second->SetChild(nullptr);
   EXPECT_TRUE(watchFirst.expired());
+  second.reset();
   EXPECT_TRUE(watchSecond.expired());
+}
+
+// isChild is a public byte; set without SetParent it comes with no offset to follow.
+TEST_F(GadgetTest, AChildFlagWithoutAnOffsetMovesNothing) {
+  auto parent = MakeGadget(100, 100, 10, 10);
+  auto gadget = MakeGadget(10, 20, 30, 40);
+  gadget->isChild = 1;
+  gadget->parent = parent;
+  EXPECT_EQ(UpdateAt(*gadget, 10, 20, 0), 1);
+  gadget->Move(1, 2);
+  gadget->SetPostion(3, 4);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 3);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 4);
+  EXPECT_FALSE(gadget->relPos.has_value());
 }
 
 }  // namespace

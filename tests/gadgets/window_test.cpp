@@ -182,5 +182,22 @@ TEST_F(WindowTest, TheWindowAndItsGadgetsGoWithTheLastOutsideReference) {
   EXPECT_TRUE(watchGadget.expired());
 }
 
+TEST_F(WindowTest, AWindowMadeWithoutCreateWindowHoldsNothingAndDrawsNothing) {
+  auto bare = std::make_shared<TWindow>();
+  bare->InitGadget(100, 100, 400, 400, nullptr, nullptr);
+  bare->OnClick = LogClick;
+  auto gadget = std::make_shared<ProbeGadget>();
+  gadget->InitGadget(150, 150, 20, 20, MakeImage(), nullptr);
+  bare->AddGadget(gadget);
+  EXPECT_EQ(gadget->isChild, 0);
+  EXPECT_EQ(bare->gadgets, nullptr);
+
+  platform.SetPointer(300, 300);
+  bare->Update(1);
+  EXPECT_EQ(CallbackLog(), (std::vector<CallbackCall>{{"click", bare.get()}}));
+  bare->Draw();
+  EXPECT_EQ(gadget->draws, 0);
+}
+
 }  // namespace
 }  // namespace brindlecove

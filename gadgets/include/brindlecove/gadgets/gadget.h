@@ -44,8 +44,9 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
   std::uint8_t isChild = 0;
   // Weak, so that a window holding its gadgets is released with them.
   std::weak_ptr<TGadget> parent;
-  // Weak: two gadgets may name each other as child, and strong links would keep such a pair alive.
-  std::weak_ptr<TGadget> child;
+  // Held strongly. Two gadgets that name each other as child keep each other alive: such a ring
+  // is the caller's to break, with SetChild(nullptr) on one of them.
+  std::shared_ptr<TGadget> child;
   Vector2 pos = Vector2::Create();
   std::optional<Vector2> relPos;  // present once the gadget has a parent
   Vector2 size = Vector2::Create();
