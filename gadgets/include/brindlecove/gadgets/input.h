@@ -2,6 +2,7 @@
 // fixed character grid.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,12 @@ class TInput : public TGadget {
 
  private:
   void MeasureCell();
-  void TakeChar(int code);
+  void TakeKey();
+  void InsertBreak();
+  void Append(std::initializer_list<char16_t> units);  // all of them or, when they do not fit, none
   void RemoveLast();
+
+  std::vector<int> enterBreaks_;  // where Enter put a break, in the order it did
 };
 
 }  // namespace brindlecove
