@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
@@ -34,6 +35,10 @@ class ButtonTest : public PlatformTest {
 };
 
 enum class Pointer { kOutside, kOver, kPressed };
+void PrintTo(Pointer pointer, std::ostream* out) {
+  constexpr const char* kNames[] = {"outside", "over", "pressed"};
+  *out << kNames[static_cast<int>(pointer)];
+}
 
 struct FrameCase {
   int kindCode;
@@ -42,6 +47,11 @@ struct FrameCase {
   Pointer pointer;
   int frame;
 };
+void PrintTo(const FrameCase& c, std::ostream* out) {
+  *out << "code " << c.kindCode << ", hover " << c.hover << ", pointer ";
+  PrintTo(c.pointer, out);
+  *out << ", switch after " << c.switchAfter << ": frame " << c.frame;
+}
 
 class ButtonFrameTest : public ButtonTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -110,6 +120,9 @@ struct KindCase {
   int code;
   int typ;
 };
+void PrintTo(const KindCase& c, std::ostream* out) {
+  *out << "code " << c.code << ": typ " << c.typ;
+}
 
 class ButtonKindTest : public ButtonTest, public ::testing::WithParamInterface<KindCase> {};
 
@@ -130,6 +143,11 @@ struct AlignCase {
   int align;
   Vector2 offset;
 };
+void PrintTo(const AlignCase& c, std::ostream* out) {
+  *out << c.caption.size() << " unit(s) of " << c.advance << " px in " << c.size.x << " x "
+       << c.size.y << ", align " << c.align << ": offset (" << c.offset.x << ", " << c.offset.y
+       << ")";
+}
 
 class ButtonAlignTest : public ButtonTest, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -288,6 +306,10 @@ struct ModeCase {
   int shift;
   int frame;
 };
+void PrintTo(const ModeCase& c, std::ostream* out) {
+  *out << "enabled " << c.enabled << ", state " << c.state << ", limit " << c.limit
+       << ", threshold " << c.threshold << ", shift " << c.shift << ": frame " << c.frame;
+}
 
 class ButtonModeTest : public ButtonTest, public ::testing::WithParamInterface<ModeCase> {};
 

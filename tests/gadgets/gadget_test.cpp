@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
@@ -38,6 +39,10 @@ struct HitCase {
   int y;
   bool inside;
 };
+void PrintTo(const HitCase& c, std::ostream* out) {
+  *out << c.size.x << " x " << c.size.y << " at (" << c.pos.x << ", " << c.pos.y << "), pointer ("
+       << c.x << ", " << c.y << ") " << (c.inside ? "inside" : "outside");
+}
 
 class HitTest : public GadgetTest, public ::testing::WithParamInterface<HitCase> {};
 

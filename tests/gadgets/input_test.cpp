@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct TypingCase {
   std::u16string stored;
   int currLine;
 };
+void PrintTo(const TypingCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.maxChars << " chars, " << c.maxLines << " lines)";
+}
 
 class InputTypingTest : public InputTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -232,6 +236,9 @@ struct GridCase {
   std::size_t drawn;
   std::vector<Cell> cells;
 };
+void PrintTo(const GridCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.width << " px wide, autoBreak " << int{c.autoBreak} << ")";
+}
 
 class InputGridTest : public InputTest, public ::testing::WithParamInterface<GridCase> {};
 
