@@ -5,6 +5,15 @@
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
+namespace {
+
+// Through a copy, since a callback may replace or clear its own field while it runs.
+void Call(const TGadgetCallback& callback, TGadget& gadget) {
+  const TGadgetCallback running = callback;
+  running(gadget);
+}
+
+}  // namespace
 
 void TGadget::UpdateGadget(int hitCount) {
   ToolkitPlatform& platform = ActivePlatform();
@@ -22,8 +31,8 @@ void TGadget::UpdateGadget(int hitCount) {
   state = hitCount != 0 ? 2 : 1;
   if (state != 2) return;
   switch_ = switch_ == 0 ? 1 : 0;
-  if (switch_ == 1 && OnSwitch != nullptr) OnSwitch(*this);
-  if (OnClick != nullptr) OnClick(*this);
+  if (switch_ == 1 && OnSwitch) Call(OnSwitch, *this);
+  if (OnClick) Call(OnClick, *this);
 }
 
 void TGadget::DrawGadget(int /*unused*/) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -13,11 +14,6 @@ namespace {
 
 class GadgetTest : public PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    CallbackLog().clear();
-  }
-
   static std::shared_ptr<ProbeGadget> MakeGadget(float x, float y, float w, float h,
                                                  const std::shared_ptr<TGadget>& parent = nullptr) {
     auto gadget = std::make_shared<ProbeGadget>();
@@ -30,6 +26,8 @@ class GadgetTest : public PlatformTest {
     gadget.UpdateGadget(hitCount);
     return gadget.state;
   }
+
+  CallbackLog callbacks;
 };
 
 struct HitCase {
@@ -72,8 +70,8 @@ TEST_F(GadgetTest, AGadgetThirtyWideTakesThirtyOneColumns) {
 
 TEST_F(GadgetTest, PressesInSuccessiveFramesFlipTheSwitchAndCallInOrder) {
   auto gadget = MakeGadget(0, 0, 10, 10);
-  gadget->OnClick = LogClick;
-  gadget->OnSwitch = LogSwitch;
+  gadget->OnClick = callbacks.Click();
+  gadget->OnSwitch = callbacks.Switch();
 
   UpdateAt(*gadget, 5, 5, 1);
   EXPECT_EQ(gadget->switch_, 1);
@@ -81,26 +79,26 @@ TEST_F(GadgetTest, PressesInSuccessiveFramesFlipTheSwitchAndCallInOrder) {
   EXPECT_EQ(gadget->switch_, 0);
   const std::vector<CallbackCall> expected = {
       {"switch", gadget.get()}, {"click", gadget.get()}, {"click", gadget.get()}};
-  EXPECT_EQ(CallbackLog(), expected);
+  EXPECT_EQ(callbacks.calls, expected);
 }
 
 TEST_F(GadgetTest, SeveralPressesInOneFrameCountAsOne) {
   auto gadget = MakeGadget(0, 0, 10, 10);
-  gadget->OnClick = LogClick;
-  gadget->OnSwitch = LogSwitch;
+  gadget->OnClick = callbacks.Click();
+  gadget->OnSwitch = callbacks.Switch();
   EXPECT_EQ(UpdateAt(*gadget, 5, 5, 2), 2);
   EXPECT_EQ(gadget->switch_, 1);
-  EXPECT_EQ(CallbackLog().size(), 2U);
+  EXPECT_EQ(callbacks.calls.size(), 2U);
 }
 
 TEST_F(GadgetTest, NoPressOrAPressOutsideLeavesSwitchAndCallbacksAlone) {
   auto gadget = MakeGadget(0, 0, 10, 10);
-  gadget->OnClick = LogClick;
-  gadget->OnSwitch = LogSwitch;
+  gadget->OnClick = callbacks.Click();
+  gadget->OnSwitch = callbacks.Switch();
   EXPECT_EQ(UpdateAt(*gadget, 5, 5, 0), 1);
   EXPECT_EQ(UpdateAt(*gadget, 50, 5, 1), 0);
   EXPECT_EQ(gadget->switch_, 0);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
 }
 
 TEST_F(GadgetTest, UnsetCallbacksStillLetAPressFlipTheSwitch) {
@@ -144,9 +142,9 @@ TEST_F(GadgetTest, InitGadgetWithoutImageSetsFlagAndIsNeverDrawn) {
   gadget.DrawGadget(0);
   EXPECT_EQ(gadget.draws, 0);
   // It still takes presses.
-  gadget.OnClick = LogClick;
+  gadget.OnClick = callbacks.Click();
   EXPECT_EQ(UpdateAt(gadget, 5, 5, 1), 2);
-  EXPECT_EQ(CallbackLog().size(), 1U);
+  EXPECT_EQ(callbacks.calls.size(), 1U);
 }
 
 TEST_F(GadgetTest, VisibilityAndEnablingSwapAndStore) {
@@ -267,6 +265,52 @@ TEST_F(GadgetTest, SetTooltippStoresTextAndImage) {
   gadget->SetTooltipp(u"tip", image);
   EXPECT_EQ(gadget->toolTipp, u"tip");
   EXPECT_EQ(gadget->toolTippGfx, image);
+}
+
+int plainClicks = 0;
+
+int CountPlainClick(TGadget& /*gadget*/) {
+  ++plainClicks;
+  return 0;
+}
+
+TEST_F(GadgetTest, CallbacksMayBePlainFunctionsCapturingLambdasOrBoundMembers) {
+  struct Counter {
+    int Count(TGadget& /*gadget*/) {
+      ++switches;
+      return 0;
+    }
+    int switches = 0;
+  } counter;
+  int clicks = 0;
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  gadget->OnClick = [&clicks](TGadget& /*gadget*/) { return ++clicks; };
+  gadget->OnSwitch = std::bind_front(&Counter::Count, &counter);
+  UpdateAt(*gadget, 5, 5, 1);
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(counter.switches, 1);
+
+  plainClicks = 0;
+  gadget->OnClick = CountPlainClick;
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(plainClicks, 1);
+}
+
+TEST_F(GadgetTest, ACallbackMayClearItsOwnFieldWhileItRuns) {
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  // A capture too big to sit inside the callback field, so a closure freed mid-call is caught.
+  const std::vector<int> calls(4, 0);
+  int clicks = 0;
+  gadget->OnClick = [calls, &clicks](TGadget& self) {
+    self.OnClick = nullptr;
+    clicks += 1 + calls.front();
+    return 0;
+  };
+  UpdateAt(*gadget, 5, 5, 1);
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(gadget->OnClick);
 }
 
 TEST_F(GadgetTest, AGadgetKeepsAChildThatNothingElseHolds) {
