@@ -147,19 +147,31 @@ TEST_F(GadgetTest, InitGadgetWithoutImageSetsFlagAndIsNeverDrawn) {
   EXPECT_EQ(callbacks.calls.size(), 1U);
 }
 
-TEST_F(GadgetTest, VisibilityAndEnablingSwapAndStore) {
+// The flags are bytes stored as given: a swap turns any non-zero value into 0, and only a visible
+// flag of exactly 1 is drawn.
+TEST_F(GadgetTest, SwapsAndSettersDecideWhatIsDrawn) {
   auto gadget = MakeGadget(0, 0, 1, 1);
-  gadget->SwapVisible();
-  gadget->SwapEnabled();
-  EXPECT_EQ(gadget->visible, 0);
-  EXPECT_EQ(gadget->enabled, 0);
-  gadget->SwapVisible();
-  EXPECT_EQ(gadget->visible, 1);
-  gadget->SetVisible(0);
-  gadget->DrawGadget(0);
-  EXPECT_EQ(gadget->draws, 0);
+  const struct {
+    void (*change)(TGadget&);
+    int visible;
+  } steps[] = {
+      {[](TGadget& g) { g.SwapVisible(); }, 0}, {[](TGadget& g) { g.SwapVisible(); }, 1},
+      {[](TGadget& g) { g.SetVisible(7); }, 7}, {[](TGadget& g) { g.SwapVisible(); }, 0},
+      {[](TGadget& g) { g.SetVisible(1); }, 1},
+  };
+  int draws = 0;
+  for (const auto& step : steps) {
+    step.change(*gadget);
+    EXPECT_EQ(gadget->visible, step.visible);
+    gadget->DrawGadget(0);
+    draws += step.visible == 1 ? 1 : 0;
+    EXPECT_EQ(gadget->draws, draws) << "visible " << step.visible;
+  }
   gadget->SetEnabled(7);
-  EXPECT_EQ(gadget->enabled, 7);
+  gadget->SwapEnabled();
+  EXPECT_EQ(gadget->enabled, 0);
+  gadget->SwapEnabled();
+  EXPECT_EQ(gadget->enabled, 1);
 }
 
 TEST_F(GadgetTest, AChildFollowsItsParentBeforeTheHitTest) {
@@ -259,12 +271,15 @@ TEST_F(GadgetTest, PlacementRecomputesTheOffsetThroughTheVirtualStep) {
   EXPECT_EQ(gadget->relPosUpdates, 3);
 }
 
-TEST_F(GadgetTest, SetTooltippStoresTextAndImage) {
+TEST_F(GadgetTest, SetTooltippHoldsItsImageUntilReplaced) {
   auto gadget = MakeGadget(0, 0, 1, 1);
-  const ImageRef image = MakeImage();
-  gadget->SetTooltipp(u"tip", image);
-  EXPECT_EQ(gadget->toolTipp, u"tip");
-  EXPECT_EQ(gadget->toolTippGfx, image);
+  ImageRef image = MakeImage();
+  const std::weak_ptr<TImage> watchImage = image;
+  gadget->SetTooltipp(u"tip", std::move(image));
+  EXPECT_FALSE(watchImage.expired());
+  gadget->SetTooltipp(u"other", nullptr);
+  EXPECT_TRUE(watchImage.expired());
+  EXPECT_EQ(gadget->toolTipp, u"other");
 }
 
 int plainClicks = 0;
