@@ -102,17 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
-TEST_F(InputTest, APairIsTakenInOneFrameSoNoClickCanSplitIt) {
-  input->InitInput(10, 1);
-  ClickOnInput();
-  platform.Type(u"\U0001F600");
-  Frame(0, 0, 0);
-  EXPECT_EQ(Stored(), u"\U0001F600");
-  EXPECT_EQ(platform.QueuedChars(), 0U);
-  ClickElsewhere();
-  EXPECT_EQ(Stored(), u"\U0001F600");
-}
-
 TEST_F(InputTest, EnterInsertsNoMoreBreaksThanTheLimitHowEverTypedBreaksComeAndGo) {
   constexpr int kLines = 3;
   input->InitInput(100, kLines);
@@ -155,13 +144,19 @@ TEST_F(InputTest, NegativeLimitsCountAsZero) {
   EXPECT_EQ(input->currChar, 0);
 }
 
-TEST_F(InputTest, OneCharacterIsTakenPerFrame) {
+TEST_F(InputTest, OneCharacterIsTakenPerFrameAndAPairWhole) {
   input->InitInput(10, 1);
   ClickOnInput();
-  platform.Type(u"abc");
+  platform.Type(u"a\U0001F600c");
   Frame(0, 0, 0);
   EXPECT_EQ(Stored(), u"a");
-  EXPECT_EQ(platform.QueuedChars(), 2U);
+  EXPECT_EQ(platform.QueuedChars(), 3U);
+  Frame(0, 0, 0);
+  EXPECT_EQ(Stored(), u"a\U0001F600");
+  EXPECT_EQ(platform.QueuedChars(), 1U);
+  // So no click that flushes the keys can come between the halves.
+  ClickElsewhere();
+  EXPECT_EQ(Stored(), u"a\U0001F600");
 }
 
 TEST_F(InputTest, TheClickThatGivesFocusDiscardsWhatWasTypedBefore) {
