@@ -19,10 +19,6 @@ std::shared_ptr<TInput> input1;
 namespace {
 
 constexpr std::uint8_t kHover = 1;
-constexpr std::uint8_t kPushButton = 10;
-constexpr std::uint8_t kSwitchButton = 20;
-constexpr std::uint8_t kRadioButton = 30;
-constexpr std::uint8_t kCentred = 1;
 
 int ButtonClicked(TGadget& /*gadget*/) {
   DrawText(u"clicked", 0.0f, 0.0f);
@@ -49,16 +45,16 @@ void LoadGadgetAssets() {
 void CreateGadgets() {
   button1 = TButton::CreateButton(350, 250, 100, 50, buttonGfx, nullptr);
   button1->font = guiFont;  // before InitButton, so the caption is measured in it
-  button1->InitButton(u"Click", kHover, kPushButton, kCentred);
+  button1->InitButton(u"Click", kHover, TButton::kPushCode, TButton::kCentred);
   button1->OnClick = ButtonClicked;
   button1->OnSwitch = ButtonSwitched;
 
   switch1 = TButton::CreateButton(460, 250, 50, 50, switchGfx, button1);
-  switch1->InitButton(u"", kHover, kSwitchButton, kCentred);
+  switch1->InitButton(u"", kHover, TButton::kSwitchCode, TButton::kCentred);
   switch1->switch_ = 1;
 
   radio1 = TButton::CreateButton(350, 310, 13, 13, radioGfx, button1);
-  radio1->InitButton(u"", kHover, kRadioButton, kCentred);
+  radio1->InitButton(u"", kHover, TButton::kRadioCode, TButton::kCentred);
   radio1->switch_ = 1;
   radio1->SetChild(button1);
 

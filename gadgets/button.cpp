@@ -9,14 +9,14 @@
 namespace brindlecove {
 namespace {
 
-std::uint8_t KindOfCode(std::uint8_t kindCode) {
+TButton::Kind KindOfCode(std::uint8_t kindCode) {
   switch (kindCode) {
-    case 20:
-      return TButton::kSwitch;
-    case 30:
-      return TButton::kRadio;
+    case TButton::kSwitchCode:
+      return TButton::Kind::kSwitch;
+    case TButton::kRadioCode:
+      return TButton::Kind::kRadio;
     default:
-      return TButton::kPush;
+      return TButton::Kind::kPush;
   }
 }
 
@@ -25,16 +25,16 @@ std::uint8_t KindOfCode(std::uint8_t kindCode) {
 void TButton::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
-  if (typ != kRadio) return;
-  if (const auto shown = child.lock()) shown->SetVisible(switch_);
+  if (typ != Kind::kRadio) return;
+  if (child) child->SetVisible(switch_);
 }
 
 void TButton::Draw() {
   const int base = hover == 0 ? state - 1 : state;
   int frame = 0;
-  if (typ == kPush) {
+  if (typ == Kind::kPush) {
     frame = base;
-  } else if (typ == kSwitch || typ == kRadio) {
+  } else if (typ == Kind::kSwitch || typ == Kind::kRadio) {
     const int onFrame = hover != 0 ? 2 : 1;
     frame = switch_ != 0 ? onFrame : base;
   }

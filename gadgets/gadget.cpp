@@ -5,12 +5,21 @@
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
+namespace {
+
+// Through a copy, since a callback may replace or clear its own field while it runs.
+void Call(const TGadgetCallback& callback, TGadget& gadget) {
+  const TGadgetCallback running = callback;
+  running(gadget);
+}
+
+}  // namespace
 
 void TGadget::UpdateGadget(int hitCount) {
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  if (isChild != 0) {
+  if (isChild != 0 && relPos) {
     if (const auto owner = parent.lock()) {
       pos.Init(owner->pos.x + relPos->x, owner->pos.y + relPos->y);
     }
@@ -22,8 +31,8 @@ void TGadget::UpdateGadget(int hitCount) {
   state = hitCount != 0 ? 2 : 1;
   if (state != 2) return;
   switch_ = switch_ == 0 ? 1 : 0;
-  if (switch_ == 1 && OnSwitch != nullptr) OnSwitch(*this);
-  if (OnClick != nullptr) OnClick(*this);
+  if (switch_ == 1 && OnSwitch) Call(OnSwitch, *this);
+  if (OnClick) Call(OnClick, *this);
 }
 
 void TGadget::DrawGadget(int /*unused*/) {
@@ -70,7 +79,7 @@ void TGadget::SetParent(const std::shared_ptr<TGadget>& g) {
 }
 
 void TGadget::UpdateRelPos() {
-  if (isChild == 0) return;
+  if (isChild == 0 || !relPos) return;
   if (const auto owner = parent.lock()) relPos->Init(pos.x - owner->pos.x, pos.y - owner->pos.y);
 }
 

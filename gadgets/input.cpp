@@ -13,6 +13,15 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr char16_t kLineBreak = u'\n';
 
+// The platform delivers each typed character as one UTF-16 unit.
+char16_t Unit(int code) {
+  return static_cast<char16_t>(code);
+}
+
+bool Holds(const std::u16string& element, bool (*isKind)(char16_t)) {
+  return element.size() == 1 && isKind(element.front());
+}
+
 }  // namespace
 
 void TInput::Update(int hitCount) {
@@ -24,33 +33,57 @@ void TInput::Update(int hitCount) {
     if (state != 2) switch_ = 0;
     platform.FlushKeyboard();
   }
-  TakeChar(platform.NextTypedChar());
+  TakeKey();
 }
 
-void TInput::TakeChar(int code) {
+void TInput::TakeKey() {
+  ToolkitPlatform& platform = ActivePlatform();
+  int code = platform.NextTypedChar();
+  // A character outside the basic plane is taken whole, both halves in this frame, so that no
+  // click, focus loss or full buffer can come between them. A first half that arrives alone is
+  // dropped, and what follows it is a key of its own.
+  while (IsHighSurrogate(Unit(code))) {
+    const int next = platform.NextTypedChar();
+    if (IsLowSurrogate(Unit(next))) {
+      Append({Unit(code), Unit(next)});
+      return;
+    }
+    code = next;
+  }
   if (code == kBackspace) {
     RemoveLast();
   } else if (code == kEnter) {
-    if (currLine >= maxLines || currChar >= maxChars) return;
-    text[currChar] += kLineBreak;
-    ++currChar;
-    ++currLine;
-  } else if (code > 0) {
-    if (currChar >= maxChars) return;
-    text[currChar] += static_cast<char16_t>(code);
-    ++currChar;
+    InsertBreak();
+  } else if (code > 0 && !IsLowSurrogate(Unit(code))) {
+    Append({Unit(code)});
   }
+}
+
+void TInput::InsertBreak() {
+  if (currLine >= maxLines || currChar >= maxChars) return;
+  enterBreaks_.push_back(currChar);
+  text[currChar] += kLineBreak;
+  ++currChar;
+  ++currLine;
+}
+
+void TInput::Append(std::initializer_list<char16_t> units) {
+  if (maxChars - currChar < static_cast<int>(units.size())) return;
+  for (const char16_t unit : units) text[currChar++] += unit;
 }
 
 void TInput::RemoveLast() {
   if (currChar < 1) return;
   --currChar;
   const std::u16string removed = std::exchange(text[currChar], u"");
-  if (removed.size() != 1) return;
-  if (removed.front() == kLineBreak && currLine > 0) --currLine;
-  // A character outside the basic plane came as two units; never leave half of it behind.
-  if (IsLowSurrogate(removed.front()) && currChar >= 1 && text[currChar - 1].size() == 1 &&
-      IsHighSurrogate(text[currChar - 1].front())) {
+  // Only a break that Enter inserted gives its line back; a typed line feed never took one.
+  if (!enterBreaks_.empty() && enterBreaks_.back() == currChar) {
+    enterBreaks_.pop_back();
+    --currLine;
+  }
+  // A pair goes as it came, whole.
+  if (Holds(removed, IsLowSurrogate) && currChar >= 1 &&
+      Holds(text[currChar - 1], IsHighSurrogate)) {
     --currChar;
     text[currChar].clear();
   }
@@ -93,6 +126,7 @@ void TInput::InitInput(int newMaxChars, int newMaxLines) {
   text.assign(static_cast<std::size_t>(maxChars) + 1, std::u16string());
   currChar = 0;
   currLine = 0;
+  enterBreaks_.clear();
   MeasureCell();
 }
 

@@ -7,21 +7,26 @@ namespace brindlecove {
 void TWindow::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   bool gadgetActive = false;
-  for (const auto& gadget : *gadgets) {
-    if (!gadget) continue;
-    gadget->Update(hitCount);
-    if (gadget->state != 0) gadgetActive = true;
+  if (gadgets) {
+    for (const auto& gadget : *gadgets) {
+      if (!gadget) continue;
+      gadget->Update(hitCount);
+      if (gadget->state != 0) gadgetActive = true;
+    }
   }
   if (!gadgetActive) UpdateGadget(hitCount);
 }
 
 void TWindow::Draw() {
+  if (!gadgets) return;
   for (const auto& gadget : *gadgets) {
     if (gadget) gadget->DrawGadget(0);
   }
 }
 
 void TWindow::AddGadget(std::shared_ptr<TGadget> gadget) {
+  // Without a list the window could not hold the gadget, so it does not adopt it either.
+  if (!gadgets) return;
   if (gadget) gadget->SetParent(shared_from_this());
   gadgets->AddLast(std::move(gadget));
 }

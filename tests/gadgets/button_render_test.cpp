@@ -95,7 +95,7 @@ class ButtonRenderTest : public CanvasTest {
 };
 
 TEST_F(ButtonRenderTest, TheStripFrameFollowsThePointer) {
-  button->InitButton(u"", 1, 10, TButton::kCentred);
+  button->InitButton(u"", 1, TButton::kPushCode, TButton::kCentred);
   struct {
     int x, y, hitCount;
     Rgba color;
@@ -113,7 +113,7 @@ TEST_F(ButtonRenderTest, TheStripFrameFollowsThePointer) {
 
 TEST_F(ButtonRenderTest, TheCaptionLandsAtPosPlusOffset) {
   // The default font's 8 x 16 cell, left-aligned in a 20 pixel high button: offset (2, 2).
-  button->InitButton(u"D", 1, 10, TButton::kLeft);
+  button->InitButton(u"D", 1, TButton::kPushCode, TButton::kLeft);
   DrawFrame(0, 0, 0);
   EXPECT_GT(WhiteIn(12, 12, 8, 16), 0);
   EXPECT_EQ(WhiteIn(10, 10, 40, 20), WhiteIn(12, 12, 8, 16));

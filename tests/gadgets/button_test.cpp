@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
 
 namespace brindlecove {
+
+void PrintTo(TButton::Kind kind, std::ostream* out) {
+  *out << static_cast<int>(kind);
+}
+
 namespace {
 
 class ButtonTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CallbackLog().clear();
     button = TButton::CreateButton(350, 250, 100, 50, MakeImage(), nullptr);
   }
 
@@ -31,9 +36,14 @@ class ButtonTest : public PlatformTest {
   }
 
   std::shared_ptr<TButton> button;
+  CallbackLog callbacks;
 };
 
 enum class Pointer { kOutside, kOver, kPressed };
+void PrintTo(Pointer pointer, std::ostream* out) {
+  constexpr const char* kNames[] = {"outside", "over", "pressed"};
+  *out << kNames[static_cast<int>(pointer)];
+}
 
 struct FrameCase {
   int kindCode;
@@ -42,6 +52,11 @@ struct FrameCase {
   Pointer pointer;
   int frame;
 };
+void PrintTo(const FrameCase& c, std::ostream* out) {
+  *out << "code " << c.kindCode << ", hover " << c.hover << ", pointer ";
+  PrintTo(c.pointer, out);
+  *out << ", switch after " << c.switchAfter << ": frame " << c.frame;
+}
 
 class ButtonFrameTest : public ButtonTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -84,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ButtonTest, AnUnknownKindAlwaysDrawsFrameZero) {
   for (const std::uint8_t typ : {0, 4, 200}) {
-    button->typ = typ;
+    button->typ = static_cast<TButton::Kind>(typ);
     button->hover = 1;
     button->switch_ = 0;
     Frame(400, 275, 1);
@@ -108,20 +123,40 @@ TEST_F(ButtonTest, DrawButtonStretchesTheFrameOverTheRectangle) {
 
 struct KindCase {
   int code;
-  int typ;
+  TButton::Kind kind;
 };
+void PrintTo(const KindCase& c, std::ostream* out) {
+  *out << "code " << c.code << ": kind ";
+  PrintTo(c.kind, out);
+}
 
 class ButtonKindTest : public ButtonTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(ButtonKindTest, KindCodeGivesTheKind) {
   button->InitButton(u"x", 1, static_cast<std::uint8_t>(GetParam().code), TButton::kLeft);
-  EXPECT_EQ(button->typ, GetParam().typ);
+  EXPECT_EQ(button->typ, GetParam().kind);
 }
 
+constexpr TButton::Kind kPush = TButton::Kind::kPush;
+
+// The kinds' own numbers (1, 2, 3) are codes of push buttons.
 INSTANTIATE_TEST_SUITE_P(Codes, ButtonKindTest,
-                         ::testing::Values(KindCase{10, 1}, KindCase{20, 2}, KindCase{30, 3},
-                                           KindCase{0, 1}, KindCase{1, 1}, KindCase{2, 1},
-                                           KindCase{21, 1}, KindCase{255, 1}));
+                         ::testing::Values(KindCase{10, kPush},
+                                           KindCase{20, TButton::Kind::kSwitch},
+                                           KindCase{30, TButton::Kind::kRadio}, KindCase{0, kPush},
+                                           KindCase{1, kPush}, KindCase{2, kPush},
+                                           KindCase{3, kPush}, KindCase{21, kPush},
+                                           KindCase{255, kPush}));
+
+// InitButton takes a kind code, and a kind, which would silently make a push button, is refused
+// when the program is compiled.
+template <typename Code>
+concept TakenAsKindCode = requires(TButton& button, Code code) {
+  button.InitButton(u"", 1, code, TButton::kCentred);
+};
+static_assert(TakenAsKindCode<TButton::KindCode>);
+static_assert(TakenAsKindCode<int>);
+static_assert(!TakenAsKindCode<TButton::Kind>);
 
 struct AlignCase {
   Vector2 size;
@@ -130,6 +165,11 @@ struct AlignCase {
   int align;
   Vector2 offset;
 };
+void PrintTo(const AlignCase& c, std::ostream* out) {
+  *out << c.caption.size() << " unit(s) of " << c.advance << " px in " << c.size.x << " x "
+       << c.size.y << ", align " << c.align << ": offset (" << c.offset.x << ", " << c.offset.y
+       << ")";
+}
 
 class ButtonAlignTest : public ButtonTest, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -137,7 +177,7 @@ TEST_P(ButtonAlignTest, AlignmentPlacesTheMeasuredCaption) {
   const AlignCase& c = GetParam();
   button->Resize(c.size.x, c.size.y);
   button->font = platform.MakeFont(c.advance, 15);
-  button->InitButton(c.caption, 1, 10, static_cast<std::uint8_t>(c.align));
+  button->InitButton(c.caption, 1, TButton::kPushCode, static_cast<std::uint8_t>(c.align));
   EXPECT_EQ(button->align, c.align);
   EXPECT_FLOAT_EQ(button->offset.x, c.offset.x);
   EXPECT_FLOAT_EQ(button->offset.y, c.offset.y);
@@ -156,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, ButtonAlignTest,
 TEST_F(ButtonTest, WithoutAFontTheCaptionIsMeasuredInTheCurrentOne) {
   platform.SetCurrentFont(platform.MakeFont(10, 20));
   platform.fontsSet.clear();
-  button->InitButton(u"abc", 1, 10, TButton::kCentred);
+  button->InitButton(u"abc", 1, TButton::kPushCode, TButton::kCentred);
   EXPECT_FLOAT_EQ(button->offset.x, 35);
   EXPECT_FLOAT_EQ(button->offset.y, 15);
   button->DrawCaption();
@@ -164,7 +204,7 @@ TEST_F(ButtonTest, WithoutAFontTheCaptionIsMeasuredInTheCurrentOne) {
 }
 
 TEST_F(ButtonTest, SetOffsetReplacesTheOffsetUntilTheNextSetAlign) {
-  button->InitButton(u"", 1, 10, TButton::kLeft);
+  button->InitButton(u"", 1, TButton::kPushCode, TButton::kLeft);
   button->SetOffset(7, 9);
   EXPECT_FLOAT_EQ(button->offset.x, 7);
   EXPECT_FLOAT_EQ(button->offset.y, 9);
@@ -184,7 +224,7 @@ TEST_F(ButtonTest, AButtonFontIsUsedAndTheCurrentFontRestored) {
   const FontRef own = platform.MakeFont(31, 15);
   button->font = own;
 
-  button->InitButton(u"W", 1, 10, TButton::kCentred);
+  button->InitButton(u"W", 1, TButton::kPushCode, TButton::kCentred);
   EXPECT_FLOAT_EQ(button->offset.x, 35);
   EXPECT_EQ(platform.CurrentFont(), current);
 
@@ -200,7 +240,7 @@ TEST_F(ButtonTest, AButtonFontIsUsedAndTheCurrentFontRestored) {
 
 TEST_F(ButtonTest, AButtonWithoutImageDrawsNoCaption) {
   auto bare = TButton::CreateButton(0, 0, 10, 10, nullptr, nullptr);
-  bare->InitButton(u"Click", 1, 10, TButton::kCentred);
+  bare->InitButton(u"Click", 1, TButton::kPushCode, TButton::kCentred);
   bare->DrawGadget(0);
   bare->DrawCaption();
   EXPECT_TRUE(platform.texts.empty());
@@ -210,13 +250,13 @@ TEST_F(ButtonTest, AButtonWithoutImageDrawsNoCaption) {
 TEST_F(ButtonTest, AnUnknownAlignmentEndsTheProgram) {
   button->font = platform.MakeFont(8, 16);
   EXPECT_EXIT(button->SetAlign(4), ::testing::ExitedWithCode(255), "^ Unknown Align Value!\n$");
-  EXPECT_EXIT(button->InitButton(u"x", 1, 10, 0), ::testing::ExitedWithCode(255),
+  EXPECT_EXIT(button->InitButton(u"x", 1, TButton::kPushCode, 0), ::testing::ExitedWithCode(255),
               "^ Unknown Align Value!\n$");
 }
 
 TEST_F(ButtonTest, ARadioButtonShowsAndHidesItsChildInTheSameUpdate) {
   auto child = TButton::CreateButton(0, 0, 10, 10, MakeImage(), nullptr);
-  button->InitButton(u"", 1, 30, TButton::kCentred);
+  button->InitButton(u"", 1, TButton::kRadioCode, TButton::kCentred);
   button->switch_ = 1;
   button->SetChild(child);
 
@@ -232,7 +272,7 @@ TEST_F(ButtonTest, ARadioButtonShowsAndHidesItsChildInTheSameUpdate) {
 
 TEST_F(ButtonTest, AHiddenOrDisabledRadioLeavesItsChildAlone) {
   auto child = TButton::CreateButton(0, 0, 10, 10, MakeImage(), nullptr);
-  button->InitButton(u"", 1, 30, TButton::kCentred);
+  button->InitButton(u"", 1, TButton::kRadioCode, TButton::kCentred);
   button->switch_ = 1;
   button->SetChild(child);
   child->SetVisible(0);
@@ -247,7 +287,7 @@ TEST_F(ButtonTest, AHiddenOrDisabledRadioLeavesItsChildAlone) {
 
 TEST_F(ButtonTest, OnlyARadioButtonTouchesItsChild) {
   auto child = TButton::CreateButton(0, 0, 10, 10, MakeImage(), nullptr);
-  button->InitButton(u"", 1, 20, TButton::kCentred);
+  button->InitButton(u"", 1, TButton::kSwitchCode, TButton::kCentred);
   button->SetChild(child);
   Frame(400, 275, 1);
   Frame(400, 275, 1);
@@ -255,9 +295,9 @@ TEST_F(ButtonTest, OnlyARadioButtonTouchesItsChild) {
 }
 
 TEST_F(ButtonTest, ADisabledButtonKeepsItsStateRunsNoCallbackAndIsStillDrawn) {
-  button->InitButton(u"", 1, 10, TButton::kCentred);
-  button->OnClick = LogClick;
-  button->OnSwitch = LogSwitch;
+  button->InitButton(u"", 1, TButton::kPushCode, TButton::kCentred);
+  button->OnClick = callbacks.Click();
+  button->OnSwitch = callbacks.Switch();
   Frame(400, 275, 0);
   ASSERT_EQ(button->state, 1);
   button->SetEnabled(0);
@@ -265,17 +305,17 @@ TEST_F(ButtonTest, ADisabledButtonKeepsItsStateRunsNoCallbackAndIsStillDrawn) {
   Frame(0, 0, 1);
   EXPECT_EQ(button->state, 1);
   EXPECT_EQ(button->switch_, 0);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
   EXPECT_EQ(DrawnFrame(), 1);
 }
 
 TEST_F(ButtonTest, AHiddenButtonRunsNoCallbackAndIsNotDrawn) {
-  button->InitButton(u"", 1, 10, TButton::kCentred);
-  button->OnClick = LogClick;
+  button->InitButton(u"", 1, TButton::kPushCode, TButton::kCentred);
+  button->OnClick = callbacks.Click();
   button->SetVisible(0);
   Frame(400, 275, 1);
   EXPECT_EQ(button->state, 0);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
   button->DrawGadget(0);
   EXPECT_TRUE(platform.images.empty());
 }
@@ -288,6 +328,10 @@ struct ModeCase {
   int shift;
   int frame;
 };
+void PrintTo(const ModeCase& c, std::ostream* out) {
+  *out << "enabled " << c.enabled << ", state " << c.state << ", limit " << c.limit
+       << ", threshold " << c.threshold << ", shift " << c.shift << ": frame " << c.frame;
+}
 
 class ButtonModeTest : public ButtonTest, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -1,24 +1,31 @@
 // Drives a text input with random keys and clicks and checks its buffer after every frame.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "brindlecove/gadgets/input.h"
+#include "platform/core/utf16.h"
 #include "tests/support/recording_platform.h"
 
 namespace brindlecove {
 namespace {
+
+constexpr int kEnter = 13;
 
 void Require(bool condition) {
   if (!condition) std::abort();
 }
 
 bool IsHigh(const std::u16string& element) {
-  return element.size() == 1 && element[0] >= 0xD800 && element[0] <= 0xDBFF;
+  return element.size() == 1 && IsHighSurrogate(element[0]);
 }
 bool IsLow(const std::u16string& element) {
-  return element.size() == 1 && element[0] >= 0xDC00 && element[0] <= 0xDFFF;
+  return element.size() == 1 && IsLowSurrogate(element[0]);
 }
 
 void CheckBuffer(const TInput& input) {
@@ -27,6 +34,14 @@ void CheckBuffer(const TInput& input) {
   Require(input.text.size() == static_cast<std::size_t>(input.maxChars) + 1);
   for (std::size_t i = 0; i < input.text.size(); ++i) {
     Require(input.text[i].size() == (static_cast<int>(i) < input.currChar ? 1U : 0U));
+  }
+}
+
+// Every first half is followed by its second half, and every second half follows a first.
+void CheckNoLoneHalves(const TInput& input) {
+  for (int i = 0; i < input.currChar; ++i) {
+    if (IsHigh(input.text[i])) Require(i + 1 < input.currChar && IsLow(input.text[i + 1]));
+    if (IsLow(input.text[i])) Require(i > 0 && IsHigh(input.text[i - 1]));
   }
 }
 
@@ -52,6 +67,48 @@ void CheckDrawing(RecordingPlatform& platform, TInput& input) {
   Require(platform.CurrentFont() == platform.DefaultFont());
 }
 
+// Follows the platform's key queue and, for each stored element, whether Enter put it there:
+// breaks from Enter never outnumber maxLines, and they are what currLine counts.
+class KeyModel {
+ public:
+  void Typed(std::u16string_view units) {
+    queued_.insert(queued_.end(), units.begin(), units.end());
+  }
+
+  void AfterUpdate(const RecordingPlatform& platform, int flushesBefore, int charsBefore,
+                   const TInput& input) {
+    const int lastKey = TakeConsumed(platform, flushesBefore);
+    enterBreaks_.resize(std::min<std::size_t>(enterBreaks_.size(), input.currChar));
+    for (int i = charsBefore; i < input.currChar; ++i) {
+      enterBreaks_.push_back(lastKey == kEnter && input.text[i] == u"\n");
+    }
+    const auto fromEnter = std::count(enterBreaks_.begin(), enterBreaks_.end(), true);
+    Require(fromEnter <= input.maxLines);
+    Require(fromEnter == input.currLine);
+  }
+
+ private:
+  // The keys the update took from the queue; returns the last of them, or 0.
+  int TakeConsumed(const RecordingPlatform& platform, int flushesBefore) {
+    if (platform.flushes != flushesBefore) {
+      queued_.clear();  // a flush empties the queue before anything is taken
+      return 0;
+    }
+    Require(platform.QueuedChars() <= queued_.size());
+    int last = 0;
+    while (queued_.size() > platform.QueuedChars()) {
+      last = queued_.front();
+      queued_.pop_front();
+    }
+    // A first half is never taken without the unit after it.
+    Require(!IsHighSurrogate(static_cast<char16_t>(last)) || queued_.empty());
+    return last;
+  }
+
+  std::deque<int> queued_;
+  std::vector<bool> enterBreaks_;
+};
+
 class Driver {
  public:
   Driver(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -69,21 +126,28 @@ class Driver {
   std::size_t at_ = 0;
 };
 
-void Step(Driver& driver, RecordingPlatform& platform, TInput& input) {
+void Type(RecordingPlatform& platform, KeyModel& model, std::u16string_view units) {
+  platform.Type(units);
+  model.Typed(units);
+}
+
+void Step(Driver& driver, RecordingPlatform& platform, KeyModel& model, TInput& input) {
   int hitCount = 0;
   platform.SetPointer(0, 0);
   switch (driver.Byte() % 8) {
-    case 0:
-      platform.TypeCode(driver.Unit());
+    case 0: {
+      const char16_t unit = driver.Unit();
+      Type(platform, model, std::u16string_view(&unit, 1));
       break;
+    }
     case 1:
-      platform.Type(u"\U0001F600");
+      Type(platform, model, u"\U0001F600");
       break;
     case 2:
-      platform.TypeCode(8);
+      Type(platform, model, u"\b");
       break;
     case 3:
-      platform.TypeCode(13);
+      Type(platform, model, u"\r");
       break;
     case 4:
       platform.SetPointer(20, 20);
@@ -93,7 +157,7 @@ void Step(Driver& driver, RecordingPlatform& platform, TInput& input) {
       hitCount = 2;
       break;
     case 6:
-      platform.TypeCode(10);
+      Type(platform, model, u"\n");
       break;
     default:
       CheckDrawing(platform, input);
@@ -101,9 +165,12 @@ void Step(Driver& driver, RecordingPlatform& platform, TInput& input) {
   }
   const std::vector<std::u16string> before = input.text;
   const int charsBefore = input.currChar;
+  const int flushesBefore = platform.flushes;
   input.Update(hitCount);
   CheckBuffer(input);
+  CheckNoLoneHalves(input);
   CheckRemoval(before, charsBefore, input);
+  model.AfterUpdate(platform, flushesBefore, charsBefore, input);
 }
 
 }  // namespace
@@ -114,10 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingPlatform platform;
   UsePlatform(&platform);
   Driver driver(data, size);
+  KeyModel model;
   auto input = TInput::CreateInput(10, 10, 40, 40, std::make_shared<TImage>(), nullptr);
   input->InitInput(driver.Byte() % 24, driver.Byte() % 6);
   CheckBuffer(*input);
-  while (driver.More()) Step(driver, platform, *input);
+  while (driver.More()) Step(driver, platform, model, *input);
   UsePlatform(nullptr);
   return 0;
 }

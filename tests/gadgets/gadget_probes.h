@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/gadgets/gadget.h"
@@ -15,21 +16,22 @@ struct CallbackCall {
   bool operator==(const CallbackCall&) const = default;
 };
 
-// Callbacks are plain functions, so what they log has to live outside them.
-inline std::vector<CallbackCall>& CallbackLog() {
-  static std::vector<CallbackCall> log;
-  return log;
-}
+// Hands out callbacks that record each call, with the gadget it was for, in `calls`.
+class CallbackLog {
+ public:
+  TGadgetCallback Click() { return Recorder("click"); }
+  TGadgetCallback Switch() { return Recorder("switch"); }
 
-inline int LogClick(TGadget& gadget) {
-  CallbackLog().push_back({"click", &gadget});
-  return 0;
-}
+  std::vector<CallbackCall> calls;
 
-inline int LogSwitch(TGadget& gadget) {
-  CallbackLog().push_back({"switch", &gadget});
-  return 0;
-}
+ private:
+  TGadgetCallback Recorder(std::string what) {
+    return [this, what = std::move(what)](TGadget& gadget) {
+      calls.push_back({what, &gadget});
+      return 0;
+    };
+  }
+};
 
 // Updates like the real gadget types, only while enabled and visible, and logs into `order`.
 class ProbeGadget : public TGadget {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
@@ -12,11 +14,6 @@ namespace {
 
 class GadgetTest : public PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    CallbackLog().clear();
-  }
-
   static std::shared_ptr<ProbeGadget> MakeGadget(float x, float y, float w, float h,
                                                  const std::shared_ptr<TGadget>& parent = nullptr) {
     auto gadget = std::make_shared<ProbeGadget>();
@@ -29,6 +26,8 @@ class GadgetTest : public PlatformTest {
     gadget.UpdateGadget(hitCount);
     return gadget.state;
   }
+
+  CallbackLog callbacks;
 };
 
 struct HitCase {
@@ -38,6 +37,10 @@ struct HitCase {
   int y;
   bool inside;
 };
+void PrintTo(const HitCase& c, std::ostream* out) {
+  *out << c.size.x << " x " << c.size.y << " at (" << c.pos.x << ", " << c.pos.y << "), pointer ("
+       << c.x << ", " << c.y << ") " << (c.inside ? "inside" : "outside");
+}
 
 class HitTest : public GadgetTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -67,8 +70,8 @@ TEST_F(GadgetTest, AGadgetThirtyWideTakesThirtyOneColumns) {
 
 TEST_F(GadgetTest, PressesInSuccessiveFramesFlipTheSwitchAndCallInOrder) {
   auto gadget = MakeGadget(0, 0, 10, 10);
-  gadget->OnClick = LogClick;
-  gadget->OnSwitch = LogSwitch;
+  gadget->OnClick = callbacks.Click();
+  gadget->OnSwitch = callbacks.Switch();
 
   UpdateAt(*gadget, 5, 5, 1);
   EXPECT_EQ(gadget->switch_, 1);
@@ -76,26 +79,26 @@ TEST_F(GadgetTest, PressesInSuccessiveFramesFlipTheSwitchAndCallInOrder) {
   EXPECT_EQ(gadget->switch_, 0);
   const std::vector<CallbackCall> expected = {
       {"switch", gadget.get()}, {"click", gadget.get()}, {"click", gadget.get()}};
-  EXPECT_EQ(CallbackLog(), expected);
+  EXPECT_EQ(callbacks.calls, expected);
 }
 
 TEST_F(GadgetTest, SeveralPressesInOneFrameCountAsOne) {
   auto gadget = MakeGadget(0, 0, 10, 10);
-  gadget->OnClick = LogClick;
-  gadget->OnSwitch = LogSwitch;
+  gadget->OnClick = callbacks.Click();
+  gadget->OnSwitch = callbacks.Switch();
   EXPECT_EQ(UpdateAt(*gadget, 5, 5, 2), 2);
   EXPECT_EQ(gadget->switch_, 1);
-  EXPECT_EQ(CallbackLog().size(), 2U);
+  EXPECT_EQ(callbacks.calls.size(), 2U);
 }
 
 TEST_F(GadgetTest, NoPressOrAPressOutsideLeavesSwitchAndCallbacksAlone) {
   auto gadget = MakeGadget(0, 0, 10, 10);
-  gadget->OnClick = LogClick;
-  gadget->OnSwitch = LogSwitch;
+  gadget->OnClick = callbacks.Click();
+  gadget->OnSwitch = callbacks.Switch();
   EXPECT_EQ(UpdateAt(*gadget, 5, 5, 0), 1);
   EXPECT_EQ(UpdateAt(*gadget, 50, 5, 1), 0);
   EXPECT_EQ(gadget->switch_, 0);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
 }
 
 TEST_F(GadgetTest, UnsetCallbacksStillLetAPressFlipTheSwitch) {
@@ -139,24 +142,36 @@ TEST_F(GadgetTest, InitGadgetWithoutImageSetsFlagAndIsNeverDrawn) {
   gadget.DrawGadget(0);
   EXPECT_EQ(gadget.draws, 0);
   // It still takes presses.
-  gadget.OnClick = LogClick;
+  gadget.OnClick = callbacks.Click();
   EXPECT_EQ(UpdateAt(gadget, 5, 5, 1), 2);
-  EXPECT_EQ(CallbackLog().size(), 1U);
+  EXPECT_EQ(callbacks.calls.size(), 1U);
 }
 
-TEST_F(GadgetTest, VisibilityAndEnablingSwapAndStore) {
+// The flags are bytes stored as given: a swap turns any non-zero value into 0, and only a visible
+// flag of exactly 1 is drawn.
+TEST_F(GadgetTest, SwapsAndSettersDecideWhatIsDrawn) {
   auto gadget = MakeGadget(0, 0, 1, 1);
-  gadget->SwapVisible();
-  gadget->SwapEnabled();
-  EXPECT_EQ(gadget->visible, 0);
-  EXPECT_EQ(gadget->enabled, 0);
-  gadget->SwapVisible();
-  EXPECT_EQ(gadget->visible, 1);
-  gadget->SetVisible(0);
-  gadget->DrawGadget(0);
-  EXPECT_EQ(gadget->draws, 0);
+  const struct {
+    void (*change)(TGadget&);
+    int visible;
+  } steps[] = {
+      {[](TGadget& g) { g.SwapVisible(); }, 0}, {[](TGadget& g) { g.SwapVisible(); }, 1},
+      {[](TGadget& g) { g.SetVisible(7); }, 7}, {[](TGadget& g) { g.SwapVisible(); }, 0},
+      {[](TGadget& g) { g.SetVisible(1); }, 1},
+  };
+  int draws = 0;
+  for (const auto& step : steps) {
+    step.change(*gadget);
+    EXPECT_EQ(gadget->visible, step.visible);
+    gadget->DrawGadget(0);
+    draws += step.visible == 1 ? 1 : 0;
+    EXPECT_EQ(gadget->draws, draws) << "visible " << step.visible;
+  }
   gadget->SetEnabled(7);
-  EXPECT_EQ(gadget->enabled, 7);
+  gadget->SwapEnabled();
+  EXPECT_EQ(gadget->enabled, 0);
+  gadget->SwapEnabled();
+  EXPECT_EQ(gadget->enabled, 1);
 }
 
 TEST_F(GadgetTest, AChildFollowsItsParentBeforeTheHitTest) {
@@ -256,26 +271,100 @@ TEST_F(GadgetTest, PlacementRecomputesTheOffsetThroughTheVirtualStep) {
   EXPECT_EQ(gadget->relPosUpdates, 3);
 }
 
-TEST_F(GadgetTest, SetTooltippStoresTextAndImage) {
+TEST_F(GadgetTest, SetTooltippHoldsItsImageUntilReplaced) {
   auto gadget = MakeGadget(0, 0, 1, 1);
-  const ImageRef image = MakeImage();
-  gadget->SetTooltipp(u"tip", image);
-  EXPECT_EQ(gadget->toolTipp, u"tip");
-  EXPECT_EQ(gadget->toolTippGfx, image);
+  ImageRef image = MakeImage();
+  const std::weak_ptr<TImage> watchImage = image;
+  gadget->SetTooltipp(u"tip", std::move(image));
+  EXPECT_FALSE(watchImage.expired());
+  gadget->SetTooltipp(u"other", nullptr);
+  EXPECT_TRUE(watchImage.expired());
+  EXPECT_EQ(gadget->toolTipp, u"other");
 }
 
-TEST_F(GadgetTest, GadgetsNamingEachOtherAsChildAreStillReleased) {
+int plainClicks = 0;
+
+int CountPlainClick(TGadget& /*gadget*/) {
+  ++plainClicks;
+  return 0;
+}
+
+TEST_F(GadgetTest, CallbacksMayBePlainFunctionsCapturingLambdasOrBoundMembers) {
+  struct Counter {
+    int Count(TGadget& /*gadget*/) {
+      ++switches;
+      return 0;
+    }
+    int switches = 0;
+  } counter;
+  int clicks = 0;
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  gadget->OnClick = [&clicks](TGadget& /*gadget*/) { return ++clicks; };
+  gadget->OnSwitch = std::bind_front(&Counter::Count, &counter);
+  UpdateAt(*gadget, 5, 5, 1);
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(counter.switches, 1);
+
+  plainClicks = 0;
+  gadget->OnClick = CountPlainClick;
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(plainClicks, 1);
+}
+
+TEST_F(GadgetTest, ACallbackMayClearItsOwnFieldWhileItRuns) {
+  auto gadget = MakeGadget(0, 0, 10, 10);
+  // A capture too big to sit inside the callback field, so a closure freed mid-call is caught.
+  const std::vector<int> calls(4, 0);
+  int clicks = 0;
+  gadget->OnClick = [calls, &clicks](TGadget& self) {
+    self.OnClick = nullptr;
+    clicks += 1 + calls.front();
+    return 0;
+  };
+  UpdateAt(*gadget, 5, 5, 1);
+  UpdateAt(*gadget, 5, 5, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(gadget->OnClick);
+}
+
+TEST_F(GadgetTest, AGadgetKeepsAChildThatNothingElseHolds) {
+  auto gadget = MakeGadget(0, 0, 1, 1);
+  gadget->SetChild(MakeGadget(5, 5, 1, 1));
+  ASSERT_NE(gadget->child, nullptr);
+  EXPECT_FLOAT_EQ(gadget->child->pos.x, 5);
+  gadget->SetChild(nullptr);
+  EXPECT_EQ(gadget->child, nullptr);
+}
+
+// Child links hold strongly, so a ring of them is the caller's to break before letting go.
+TEST_F(GadgetTest, APairNamingEachOtherLivesUntilTheRingIsBroken) {
   auto first = MakeGadget(0, 0, 1, 1);
   auto second = MakeGadget(0, 0, 1, 1);
   first->SetChild(second);
   second->SetChild(first);
-  EXPECT_EQ(first->child.lock(), second);
   const std::weak_ptr<TGadget> watchFirst = first;
   const std::weak_ptr<TGadget> watchSecond = second;
   first.reset();
-  second.reset();
+  EXPECT_FALSE(watchFirst.expired());
+  second->SetChild(nullptr);
   EXPECT_TRUE(watchFirst.expired());
+  second.reset();
   EXPECT_TRUE(watchSecond.expired());
+}
+
+// isChild is a public byte; set without SetParent it comes with no offset to follow.
+TEST_F(GadgetTest, AChildFlagWithoutAnOffsetMovesNothing) {
+  auto parent = MakeGadget(100, 100, 10, 10);
+  auto gadget = MakeGadget(10, 20, 30, 40);
+  gadget->isChild = 1;
+  gadget->parent = parent;
+  EXPECT_EQ(UpdateAt(*gadget, 10, 20, 0), 1);
+  gadget->Move(1, 2);
+  gadget->SetPostion(3, 4);
+  EXPECT_FLOAT_EQ(gadget->pos.x, 3);
+  EXPECT_FLOAT_EQ(gadget->pos.y, 4);
+  EXPECT_FALSE(gadget->relPos.has_value());
 }
 
 }  // namespace

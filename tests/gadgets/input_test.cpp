@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct TypingCase {
   std::u16string stored;
   int currLine;
 };
+void PrintTo(const TypingCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.maxChars << " chars, " << c.maxLines << " lines)";
+}
 
 class InputTypingTest : public InputTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -81,12 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"BackspaceOverABreakGivesTheEnterBack", 10, 1, u"a\r\bb\rc", u"ab\nc", 1},
         TypingCase{"TypedLineFeedIsStoredUncounted", 10, 1, u"a\nb\r", u"a\nb\n", 1},
         TypingCase{"TypedLineFeedNeedsNoLineLeft", 10, 0, u"a\nb", u"a\nb", 0},
-        TypingCase{"PairTakesTwoElements", 10, 0, u"a\U0001F600", u"a\U0001F600", 0},
+        TypingCase{"BackspaceGivesBackOnlyEnterLines", 10, 1, u"\r\n\b\b\r\n\r", u"\n\n", 1},
+        TypingCase{"PairTakesTwoElements", 10, 0, u"a\U0001F600b", u"a\U0001F600b", 0},
         TypingCase{"BackspaceRemovesAPairWhole", 10, 0, u"a\U0001F600\b", u"a", 0},
-        TypingCase{"BackspaceRemovesAHalfCutByTheLimit", 2, 0, u"a\U0001F600\b", u"a", 0},
-        TypingCase{"BackspaceRemovesALoneLowAlone", 10, 0, u"a\xDE00\b", u"a", 0},
-        TypingCase{"BackspaceKeepsAnEarlierLoneHigh", 10, 0, u"\xD83D\U0001F600\b", u"\xD83D", 0}),
+        TypingCase{"PairThatDoesNotFitIsRefusedWhole", 2, 0, u"a\U0001F600b", u"ab", 0},
+        TypingCase{"PairFillsTheLastTwoPlaces", 3, 0, u"a\U0001F600b", u"a\U0001F600", 0},
+        TypingCase{"LoneLowIsRefused", 10, 0,
+                   u"a\xDE00"
+                   u"b",
+                   u"ab", 0},
+        TypingCase{"LoneHighIsRefusedAndTheNextKeyTaken", 10, 0,
+                   u"a\xD83D"
+                   u"b\b",
+                   u"a", 0},
+        TypingCase{"LoneHighBeforeAPairKeepsThePair", 10, 0, u"\xD83D\U0001F600", u"\U0001F600",
+                   0}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+
+TEST_F(InputTest, EnterInsertsNoMoreBreaksThanTheLimitHowEverTypedBreaksComeAndGo) {
+  constexpr int kLines = 3;
+  input->InitInput(100, kLines);
+  ClickOnInput();
+  for (int round = 0; round < 10; ++round) TypeKeys(u"\r\n\b");
+  EXPECT_EQ(Stored(), u"\n\n\n");
+  EXPECT_EQ(input->currLine, kLines);
+}
 
 TEST_F(InputTest, BeforeInitInputEverythingIsDropped) {
   ClickOnInput();
@@ -121,13 +144,19 @@ TEST_F(InputTest, NegativeLimitsCountAsZero) {
   EXPECT_EQ(input->currChar, 0);
 }
 
-TEST_F(InputTest, OneCharacterIsTakenPerFrame) {
+TEST_F(InputTest, OneCharacterIsTakenPerFrameAndAPairWhole) {
   input->InitInput(10, 1);
   ClickOnInput();
-  platform.Type(u"abc");
+  platform.Type(u"a\U0001F600c");
   Frame(0, 0, 0);
   EXPECT_EQ(Stored(), u"a");
-  EXPECT_EQ(platform.QueuedChars(), 2U);
+  EXPECT_EQ(platform.QueuedChars(), 3U);
+  Frame(0, 0, 0);
+  EXPECT_EQ(Stored(), u"a\U0001F600");
+  EXPECT_EQ(platform.QueuedChars(), 1U);
+  // So no click that flushes the keys can come between the halves.
+  ClickElsewhere();
+  EXPECT_EQ(Stored(), u"a\U0001F600");
 }
 
 TEST_F(InputTest, TheClickThatGivesFocusDiscardsWhatWasTypedBefore) {
@@ -202,6 +231,9 @@ struct GridCase {
   std::size_t drawn;
   std::vector<Cell> cells;
 };
+void PrintTo(const GridCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.width << " px wide, autoBreak " << int{c.autoBreak} << ")";
+}
 
 class InputGridTest : public InputTest, public ::testing::WithParamInterface<GridCase> {};
 

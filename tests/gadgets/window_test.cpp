@@ -16,9 +16,8 @@ class WindowTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CallbackLog().clear();
     window = TWindow::CreateWindow(100, 100, 400, 400, nullptr, nullptr);
-    window->OnClick = LogClick;
+    window->OnClick = callbacks.Click();
   }
 
   std::shared_ptr<ProbeGadget> AddProbe(float x, float y, int id = 0) {
@@ -30,9 +29,9 @@ class WindowTest : public PlatformTest {
 
   std::shared_ptr<TButton> AddSwitch(float x, float y) {
     auto button = TButton::CreateButton(x, y, 20, 20, MakeImage(), nullptr);
-    button->InitButton(u"", 1, 20, 1);
-    button->OnClick = LogClick;
-    button->OnSwitch = LogSwitch;
+    button->InitButton(u"", 1, TButton::kSwitchCode, TButton::kCentred);
+    button->OnClick = callbacks.Click();
+    button->OnSwitch = callbacks.Switch();
     window->AddGadget(button);
     return button;
   }
@@ -44,6 +43,7 @@ class WindowTest : public PlatformTest {
 
   std::shared_ptr<TWindow> window;
   std::vector<int> order;
+  CallbackLog callbacks;
 };
 
 TEST_F(WindowTest, CreateWindowGivesAnEmptyListAndPlacesTheWindow) {
@@ -82,16 +82,16 @@ TEST_F(WindowTest, AddGadgetMakesTheWindowTheParent) {
 
 TEST_F(WindowTest, APressGoesToTheGadgetOrTheWindowOrNowhere) {
   auto gadget = AddProbe(150, 150);
-  gadget->OnClick = LogClick;
+  gadget->OnClick = callbacks.Click();
 
   Frame(160, 160, 1);
-  EXPECT_EQ(CallbackLog(), (std::vector<CallbackCall>{{"click", gadget.get()}}));
-  CallbackLog().clear();
+  EXPECT_EQ(callbacks.calls, (std::vector<CallbackCall>{{"click", gadget.get()}}));
+  callbacks.calls.clear();
   Frame(300, 300, 1);
-  EXPECT_EQ(CallbackLog(), (std::vector<CallbackCall>{{"click", window.get()}}));
-  CallbackLog().clear();
+  EXPECT_EQ(callbacks.calls, (std::vector<CallbackCall>{{"click", window.get()}}));
+  callbacks.calls.clear();
   Frame(50, 50, 1);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
   EXPECT_EQ(window->state, 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WindowTest, TheWindowKeepsItsStateWhileAGadgetIsUnderThePointer) {
   Frame(50, 50, 0);
   Frame(160, 160, 1);
   EXPECT_EQ(window->state, 0);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
 }
 
 TEST_F(WindowTest, AHiddenGadgetThatKeptItsStateStillBlocksTheWindow) {
@@ -121,10 +121,10 @@ TEST_F(WindowTest, AHiddenGadgetThatKeptItsStateStillBlocksTheWindow) {
   gadget->SetVisible(0);
   Frame(300, 300, 1);
   EXPECT_EQ(gadget->state, 1);
-  EXPECT_TRUE(CallbackLog().empty());
+  EXPECT_TRUE(callbacks.calls.empty());
   gadget->SetVisible(1);
   Frame(300, 300, 1);
-  EXPECT_EQ(CallbackLog(), (std::vector<CallbackCall>{{"click", window.get()}}));
+  EXPECT_EQ(callbacks.calls, (std::vector<CallbackCall>{{"click", window.get()}}));
 }
 
 TEST_F(WindowTest, ASwitchAddedTwiceFlipsTwiceAndEndsWhereItBegan) {
@@ -134,7 +134,7 @@ TEST_F(WindowTest, ASwitchAddedTwiceFlipsTwiceAndEndsWhereItBegan) {
   EXPECT_EQ(button->switch_, 0);
   const std::vector<CallbackCall> expected = {
       {"switch", button.get()}, {"click", button.get()}, {"click", button.get()}};
-  EXPECT_EQ(CallbackLog(), expected);
+  EXPECT_EQ(callbacks.calls, expected);
   window->Draw();
   EXPECT_EQ(platform.images.size(), 2U);
 }
@@ -147,22 +147,22 @@ TEST_F(WindowTest, ANullEntryIsKeptAndSkipped) {
   Frame(300, 300, 1);
   window->Draw();
   EXPECT_EQ(order, (std::vector<int>{1, 2, -1, -2}));
-  EXPECT_EQ(CallbackLog(), (std::vector<CallbackCall>{{"click", window.get()}}));
+  EXPECT_EQ(callbacks.calls, (std::vector<CallbackCall>{{"click", window.get()}}));
 }
 
 TEST_F(WindowTest, AHiddenOrDisabledWindowUpdatesNothingButStillDraws) {
   for (auto hide : {&TGadget::SetVisible, &TGadget::SetEnabled}) {
     window = TWindow::CreateWindow(100, 100, 400, 400, nullptr, nullptr);
-    window->OnClick = LogClick;
+    window->OnClick = callbacks.Click();
     auto gadget = AddProbe(150, 150);
-    gadget->OnClick = LogClick;
+    gadget->OnClick = callbacks.Click();
     order.clear();
     ((*window).*hide)(0);
     Frame(160, 160, 1);
     Frame(300, 300, 1);
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(window->state, 0);
-    EXPECT_TRUE(CallbackLog().empty());
+    EXPECT_TRUE(callbacks.calls.empty());
     window->Draw();
     EXPECT_EQ(gadget->draws, 1);
   }
@@ -180,6 +180,23 @@ TEST_F(WindowTest, TheWindowAndItsGadgetsGoWithTheLastOutsideReference) {
   window.reset();
   EXPECT_TRUE(watchWindow.expired());
   EXPECT_TRUE(watchGadget.expired());
+}
+
+TEST_F(WindowTest, AWindowMadeWithoutCreateWindowHoldsNothingAndDrawsNothing) {
+  auto bare = std::make_shared<TWindow>();
+  bare->InitGadget(100, 100, 400, 400, nullptr, nullptr);
+  bare->OnClick = callbacks.Click();
+  auto gadget = std::make_shared<ProbeGadget>();
+  gadget->InitGadget(150, 150, 20, 20, MakeImage(), nullptr);
+  bare->AddGadget(gadget);
+  EXPECT_EQ(gadget->isChild, 0);
+  EXPECT_EQ(bare->gadgets, nullptr);
+
+  platform.SetPointer(300, 300);
+  bare->Update(1);
+  EXPECT_EQ(callbacks.calls, (std::vector<CallbackCall>{{"click", bare.get()}}));
+  bare->Draw();
+  EXPECT_EQ(gadget->draws, 0);
 }
 
 }  // namespace

@@ -139,9 +139,16 @@ INSTANTIATE_TEST_SUITE_P(Directions, AngleTest,
 TEST_F(Vector2Test, StartUpSetsTheAxesOnceAndForAll) {
   ExpectVector(XAxis, 1, 0);
   ExpectVector(YAxis, 0, 1);
+  // A second start-up that wrote the same values again would go unseen, so mark the axes first.
+  auto& xAxis = const_cast<Vector2&>(XAxis);
+  auto& yAxis = const_cast<Vector2&>(YAxis);
+  xAxis.Init(7, 7);
+  yAxis.Init(8, 8);
   StartVector2();
-  ExpectVector(XAxis, 1, 0);
-  ExpectVector(YAxis, 0, 1);
+  ExpectVector(XAxis, 7, 7);
+  ExpectVector(YAxis, 8, 8);
+  xAxis.Init(1, 0);
+  yAxis.Init(0, 1);
 }
 
 TEST(Line2Test, CreateGivesTwoDistinctZeroEndPoints) {

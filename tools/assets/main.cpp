@@ -2,6 +2,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "tools/assets/pixel_font.h"
 #include "tools/assets/png_writer.h"
@@ -17,9 +18,14 @@ using brindlecove::assets::WriteFile;
 void WriteAll(const std::filesystem::path& out) {
   namespace assets = brindlecove::assets;
   WriteFile(out / "cursor.png", EncodePng(assets::DrawCursor(), PngColor::kRgb));
-  WriteFile(out / "buttons/button2.png", EncodePng(assets::DrawButtonStrip(), PngColor::kRgba));
-  WriteFile(out / "buttons/switch.png", EncodePng(assets::DrawSwitchStrip(), PngColor::kRgba));
-  WriteFile(out / "buttons/radio.png", EncodePng(assets::DrawRadioStrip(), PngColor::kRgba));
+  constexpr std::pair<const char*, assets::Strip> kStrips[] = {
+      {"buttons/button2.png", assets::Strip::kButton},
+      {"buttons/switch.png", assets::Strip::kSwitch},
+      {"buttons/radio.png", assets::Strip::kRadio},
+  };
+  for (const auto& [path, strip] : kStrips) {
+    WriteFile(out / path, EncodePng(assets::DrawStrip(strip), PngColor::kRgba));
+  }
   WriteFile(out / "buttons/slider.png", EncodePng(assets::DrawSliderTrack(), PngColor::kRgba));
   WriteFile(out / "buttons/sliderButton.png", EncodePng(assets::DrawSliderKnob(), PngColor::kRgba));
   WriteFile(out / "input.png", EncodePng(assets::DrawInputField(), PngColor::kRgba));

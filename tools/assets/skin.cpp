@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace brindlecove::assets {
 namespace {
@@ -17,10 +18,16 @@ constexpr Rgba kHoverRing{120, 176, 236};
 constexpr Rgba kAmber{255, 186, 52};
 constexpr Rgba kAmberCore{255, 234, 160};
 
+// A face shaded from top to bottom, lit on its top and left edges and shaded on the other two;
+// a sunken well is lit the other way round.
 struct Bevel {
   Rgba faceTop, faceBottom;
   Rgba topLeft, bottomRight;
 };
+
+constexpr Bevel Well(Rgba fill) {
+  return {fill, fill, kWellShadow, kWellLight};
+}
 
 constexpr Bevel kRaised{{92, 124, 168}, {58, 82, 118}, {156, 186, 222}, {34, 48, 72}};
 constexpr Bevel kRaisedHover{{112, 148, 196}, {74, 104, 148}, {204, 226, 248}, {40, 58, 88}};
@@ -61,19 +68,19 @@ Raster BevelledBox(int width, int height, const Bevel& bevel, Rgba frame = kOutl
   return box;
 }
 
-Raster CheckBox(Rgba ring, Rgba well) {
-  Raster box(kToggleCellSide, kToggleCellSide, ring);
-  const int last = kToggleCellSide - 1;
-  CutCorners(box, ring);
-  box.FillRect(1, 1, last - 1, last - 1, well);
-  box.FillRect(1, 1, last - 1, 1, kWellShadow);
-  box.FillRect(1, 1, 1, last - 1, kWellShadow);
-  box.FillRect(2, last - 1, last - 2, 1, kWellLight);
-  box.FillRect(last - 1, 2, 1, last - 2, kWellLight);
-  return box;
+// One frame of a strip: the outline or ring, the face or well inside it, and whether the amber
+// "on" light shows.
+struct FrameLook {
+  Rgba ring;
+  Bevel face;
+  bool lit;
+};
+
+Raster ButtonFace(const FrameLook& look) {
+  return BevelledBox(kButtonCellWidth, kButtonCellHeight, look.face, look.ring);
 }
 
-Raster CheckBoxTicked() {
+Raster CheckBox(const FrameLook& look) {
   static constexpr std::array<std::string_view, 6> kTick = {
       ".......##",  //
       "......##.",  //
@@ -83,13 +90,21 @@ Raster CheckBoxTicked() {
       "..##.....",  //
   };
   static constexpr std::array<PaletteEntry, 1> kTickInk = {{{'#', kAmber}}};
-  Raster box = CheckBox(kOutline, kWell);
-  box.Stamp(kTick, kTickInk, 2, 4);
+  Raster box(kToggleCellSide, kToggleCellSide, look.ring);
+  const int last = kToggleCellSide - 1;
+  CutCorners(box, look.ring);
+  box.FillRect(1, 1, last - 1, last - 1, look.face.faceTop);
+  box.FillRect(1, 1, last - 1, 1, look.face.topLeft);
+  box.FillRect(1, 1, 1, last - 1, look.face.topLeft);
+  box.FillRect(2, last - 1, last - 2, 1, look.face.bottomRight);
+  box.FillRect(last - 1, 2, 1, last - 2, look.face.bottomRight);
+  if (look.lit) box.Stamp(kTick, kTickInk, 2, 4);
   return box;
 }
 
 // A round button; pixel centres decide between outside, ring, shaded rim, well and lit dot.
-Raster RadioDisc(Rgba ring, Rgba well, bool lit) {
+Raster RadioDisc(const FrameLook& look) {
+  const Rgba ring = look.ring;
   Raster disc(kToggleCellSide, kToggleCellSide, Rgba{ring.r, ring.g, ring.b, 0});
   const double centre = kToggleCellSide / 2.0;
   for (int y = 0; y < kToggleCellSide; ++y) {
@@ -98,14 +113,14 @@ Raster RadioDisc(Rgba ring, Rgba well, bool lit) {
       const double dy = y + 0.5 - centre;
       const double distance = std::hypot(dx, dy);
       if (distance > centre) continue;
-      Rgba color = well;
+      Rgba color = look.face.faceTop;
       if (distance > centre - 1.0) {
         color = ring;
       } else if (distance > centre - 2.0) {
-        color = dx + dy < 0 ? kWellShadow : kWellLight;
-      } else if (lit && distance <= 1.9) {
+        color = dx + dy < 0 ? look.face.topLeft : look.face.bottomRight;
+      } else if (look.lit && distance <= 1.9) {
         color = kAmberCore;
-      } else if (lit && distance <= 3.3) {
+      } else if (look.lit && distance <= 3.3) {
         color = kAmber;
       }
       disc.Set(x, y, color);
@@ -113,6 +128,26 @@ Raster RadioDisc(Rgba ring, Rgba well, bool lit) {
   }
   return disc;
 }
+
+// How each strip draws a frame, and its frames in strip order.
+struct StripDesign {
+  Raster (*draw)(const FrameLook&);
+  std::array<FrameLook, kStripFrames> frames;
+};
+
+// The switch and the radio button share their looks: plain, ringed for hover, lit when on.
+constexpr std::array<FrameLook, kStripFrames> kToggleLooks = {{
+    {kOutline, Well(kWell), false},
+    {kHoverRing, Well(kWellHover), false},
+    {kOutline, Well(kWell), true},
+}};
+
+constexpr std::array<StripDesign, 3> kStripDesigns = {{
+    {ButtonFace,
+     {{{kOutline, kRaised, false}, {kOutline, kRaisedHover, false}, {kOutline, kSunken, false}}}},
+    {CheckBox, kToggleLooks},
+    {RadioDisc, kToggleLooks},
+}};
 
 }  // namespace
 
@@ -145,35 +180,15 @@ Raster DrawCursor() {
   return cursor;
 }
 
-Raster DrawButtonStrip() {
-  const std::array<Raster, kStripFrames> frames = {
-      BevelledBox(kButtonCellWidth, kButtonCellHeight, kRaised),
-      BevelledBox(kButtonCellWidth, kButtonCellHeight, kRaisedHover),
-      BevelledBox(kButtonCellWidth, kButtonCellHeight, kSunken),
-  };
-  return StackVertically(frames);
-}
-
-Raster DrawSwitchStrip() {
-  const std::array<Raster, kStripFrames> frames = {
-      CheckBox(kOutline, kWell),
-      CheckBox(kHoverRing, kWellHover),
-      CheckBoxTicked(),
-  };
-  return StackVertically(frames);
-}
-
-Raster DrawRadioStrip() {
-  const std::array<Raster, kStripFrames> frames = {
-      RadioDisc(kOutline, kWell, false),
-      RadioDisc(kHoverRing, kWellHover, false),
-      RadioDisc(kOutline, kWell, true),
-  };
+Raster DrawStrip(Strip strip) {
+  const StripDesign& design = kStripDesigns.at(static_cast<std::size_t>(strip));
+  std::vector<Raster> frames;
+  for (const FrameLook& look : design.frames) frames.push_back(design.draw(look));
   return StackVertically(frames);
 }
 
 Raster DrawSliderTrack() {
-  Raster track = BevelledBox(120, 8, Bevel{kWell, kWell, kWellShadow, kWellLight});
+  Raster track = BevelledBox(120, 8, Well(kWell));
   track.FillRect(4, 3, 112, 2, kWellShadow);
   return track;
 }

@@ -12,9 +12,9 @@ constexpr int kButtonCellHeight = 20;
 constexpr int kToggleCellSide = 13;
 
 Raster DrawCursor();  // hot spot at the top-left pixel; magenta is the background
-Raster DrawButtonStrip();
-Raster DrawSwitchStrip();
-Raster DrawRadioStrip();
+// The three button strips, one picture each.
+enum class Strip { kButton, kSwitch, kRadio };
+Raster DrawStrip(Strip strip);
 Raster DrawSliderTrack();
 Raster DrawSliderKnob();
 Raster DrawInputField();

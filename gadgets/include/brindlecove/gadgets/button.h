@@ -6,34 +6,55 @@
 #include <string>
 
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
 
+// Made by CreateButton, then InitButton. The strip's frames: 0 normal, 1 pointer over (only with
+// hover set), then pressed or switched on. A push button shows its pressed frame for the frame of
+// the press; a switch or radio button stays on between presses, and a radio button also shows and
+// hides its child with its switch.
 class TButton : public TGadget {
  public:
-  enum Kind : std::uint8_t { kPush = 1, kSwitch = 2, kRadio = 3 };
+  // The kind codes that InitButton takes; any other code makes a push button.
+  enum KindCode : std::uint8_t { kPushCode = 10, kSwitchCode = 20, kRadioCode = 30 };
+  // The caption alignments that SetAlign and InitButton take; any other value is fatal.
   enum Align : std::uint8_t { kCentred = 1, kLeft = 2, kRight = 3 };
+  // What InitButton made of the kind code. Scoped, so that it cannot be passed as a code.
+  enum class Kind : std::uint8_t { kNone = 0, kPush = 1, kSwitch = 2, kRadio = 3 };
 
+  // While enabled and visible: the base update, then a radio button's child follows its switch.
   void Update(int hitCount) override;
+  // Picks the frame from the kind, hover, state and switch, and draws it with the caption.
   void Draw() override;
+  // Draws that frame of gfx stretched over the rectangle, then the caption.
   virtual void DrawButton(int frame);
+  // Another frame rule: state (plus 1 while disabled), less shift from threshold up, at most limit.
   virtual void DrawMode(int limit, int threshold, int shift);
+  // Draws the caption at pos plus offset in font; nothing for a gadget without an image.
   virtual void DrawCaption();
+  // Measures the caption in font and places it by an Align value; any other value ends the
+  // program with " Unknown Align Value!".
   virtual void SetAlign(std::uint8_t newAlign);
+  // Places the caption by hand, until the next SetAlign.
   virtual void SetOffset(float x, float y);
+  // Sets hover and the caption, aligns it (size and font must be final by now) and sets the kind
+  // from a KindCode.
   virtual void InitButton(std::u16string newCaption, std::uint8_t newHover, std::uint8_t kindCode,
                           std::uint8_t newAlign);
 
+  // A button at (x, y), w x h, drawn from image (null: never drawn), attached to newParent if
+  // given.
   static std::shared_ptr<TButton> CreateButton(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 
   std::u16string caption;
   std::uint8_t hover = 0;  // the strip has a frame for the pointer resting over the button
-  std::uint8_t align = 0;
-  FontRef font;                        // null: the current font
+  std::uint8_t align = 0;  // the last value given to SetAlign
+  FontRef font;            // the caption's font, set before InitButton; null: the current font
   Vector2 offset = Vector2::Create();  // caption's top-left corner relative to pos
-  std::uint8_t typ = 0;
-  std::uint8_t tabber = 0;
+  Kind typ = Kind::kNone;              // any other value draws frame 0
+  std::uint8_t tabber = 0;             // unused
 };
 
 }  // namespace brindlecove

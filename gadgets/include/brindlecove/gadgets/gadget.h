@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +14,13 @@ namespace brindlecove {
 
 class TGadget;
 
-// The int result is ignored.
-using TGadgetCallback = int (*)(TGadget&);
+// Called with the gadget it belongs to; the int it returns is ignored. Any callable serves: a
+// plain function, a capturing lambda, a bound member function.
+using TGadgetCallback = std::function<int(TGadget&)>;
 
+// Gadgets are made by their type's Create function (TWindow::CreateWindow, ...), which returns a
+// shared reference, and then initialised by the type's Init operation. Every operation is virtual,
+// so a derived type can replace any step. All of them run on the frame loop's thread.
 class TGadget : public std::enable_shared_from_this<TGadget> {
  public:
   TGadget() = default;
@@ -23,44 +28,58 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
   TGadget& operator=(const TGadget&) = delete;
   virtual ~TGadget() = default;
 
+  // The frame's input step, given the number of left-button presses since the last frame.
   virtual void Update(int hitCount) = 0;
   virtual void Draw() = 0;
+  // The step every type's Update runs: follows the parent, hit-tests the pointer (every edge
+  // inclusive), sets state and, on a press inside, flips switch_ and calls OnSwitch (when the
+  // switch turned on) and then OnClick. Any hit count but 0 is one press.
   virtual void UpdateGadget(int hitCount);
+  // Draws the gadget when it is visible and has an image; the argument is ignored.
   virtual void DrawGadget(int unused);
   virtual void SwapVisible();
-  virtual void SetVisible(std::uint8_t b);
+  virtual void SetVisible(std::uint8_t b);  // stores b as given
   virtual void SwapEnabled();
-  virtual void SetEnabled(std::uint8_t b);
+  virtual void SetEnabled(std::uint8_t b);  // stores b as given
+  // Moves pos; a gadget with a parent keeps the new offset from it.
   virtual void Move(float dx, float dy);
   virtual void SetPostion(float x, float y);
+  // Replaces child, which this gadget then holds (see child).
   virtual void SetChild(const std::shared_ptr<TGadget>& g);
+  // Makes g the parent, keeping the gadget where it is; null is ignored. There is no detaching.
   virtual void SetParent(const std::shared_ptr<TGadget>& g);
+  // relPos becomes pos minus the parent's pos; nothing without a parent.
   virtual void UpdateRelPos();
   virtual void Resize(float w, float h);
   virtual void SetTooltipp(std::u16string text, ImageRef image);
+  // Places (x, y: absolute, also under a parent), sizes, shows and enables the gadget and attaches
+  // it to newParent when one is given. Without an image the gadget is never drawn (flag 1).
   virtual void InitGadget(float x, float y, float w, float h, ImageRef image,
                           const std::shared_ptr<TGadget>& newParent);
 
-  std::uint8_t isChild = 0;
-  // Weak, so that a window holding its gadgets is released with them.
+  std::uint8_t isChild = 0;  // 1 once the gadget has a parent; never cleared
+  // The gadget whose position this one follows. Weak, so that a window holding its gadgets is
+  // released with them; a gadget whose parent is gone stays where it is.
   std::weak_ptr<TGadget> parent;
-  // Weak: two gadgets may name each other as child, and strong links would keep such a pair alive.
-  std::weak_ptr<TGadget> child;
-  Vector2 pos = Vector2::Create();
-  std::optional<Vector2> relPos;  // present once the gadget has a parent
-  Vector2 size = Vector2::Create();
-  std::uint8_t state = 0;  // 0 outside, 1 pointer over, 2 pressed
-  std::uint8_t switch_ = 0;
-  std::uint8_t visible = 0;
-  std::uint8_t enabled = 0;
-  std::uint8_t dragDrop = 0;
-  std::uint8_t dragged = 0;
-  std::uint8_t flag = 0;  // 1: initialised without an image, never drawn
-  TGadgetCallback OnClick = nullptr;
-  TGadgetCallback OnSwitch = nullptr;
-  ImageRef gfx;
-  std::u16string toolTipp;
-  ImageRef toolTippGfx;
+  // One other gadget that a radio button shows and hides. Held strongly. Two gadgets that name
+  // each other as child keep each other alive: such a ring is the caller's to break, with
+  // SetChild(nullptr) on one of them.
+  std::shared_ptr<TGadget> child;
+  Vector2 pos = Vector2::Create();   // top-left corner on the canvas, absolute
+  std::optional<Vector2> relPos;     // pos minus the parent's pos; present once it has a parent
+  Vector2 size = Vector2::Create();  // width in x, height in y
+  std::uint8_t state = 0;            // from the last update: 0 outside, 1 pointer over, 2 pressed
+  std::uint8_t switch_ = 0;          // flipped by each press inside; a text input's focus
+  std::uint8_t visible = 0;          // drawn, and updated by its type, only while set
+  std::uint8_t enabled = 0;          // updated by its type only while set
+  std::uint8_t dragDrop = 0;         // unused
+  std::uint8_t dragged = 0;          // unused
+  std::uint8_t flag = 0;             // 1: initialised without an image, never drawn
+  TGadgetCallback OnClick;           // on each press inside; unset: not called
+  TGadgetCallback OnSwitch;          // on a press that turns switch_ on, before OnClick
+  ImageRef gfx;                      // the frames that the gadget's type draws
+  std::u16string toolTipp;           // stored by SetTooltipp; nothing shows it yet
+  ImageRef toolTippGfx;              // stored by SetTooltipp; nothing shows it yet
 };
 
 // Makes a gadget's own font current for its lifetime and restores the previous one; with no font

@@ -2,6 +2,7 @@
 // fixed character grid.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,32 +11,46 @@
 
 namespace brindlecove {
 
+// Made by CreateInput, then InitInput. A click on it gives it the focus (switch_ 1) and a click
+// anywhere else takes it away; each click that does either discards the keys typed before it.
+// Characters are appended at the end and Backspace removes the last; there is no caret.
 class TInput : public TGadget {
  public:
+  // While enabled, visible and focused: takes one typed key (8 Backspace, 13 Enter, else a
+  // character), or both halves of a surrogate pair together.
   void Update(int hitCount) override;
+  // Draws the background (frame 0) and each stored character in its cell, wrapping a row before
+  // a cell that would pass the right edge while autoBreak is set. Nothing is clipped.
   void Draw() override;
+  // Uses the font and measures the cell in it; null is ignored.
   virtual void SetFont(FontRef newFont);
   // Starts a new, empty buffer; negative limits count as 0.
   virtual void InitInput(int newMaxChars, int newMaxLines);
 
+  // An input at (x, y), w x h, over image (null: never drawn); it takes nothing until InitInput.
   static std::shared_ptr<TInput> CreateInput(float x, float y, float w, float h, ImageRef image,
                                              const std::shared_ptr<TGadget>& newParent);
 
   // One UTF-16 unit or "\n" per element below currChar, "" from there on; maxChars + 1 elements.
+  // A character outside the basic plane takes two elements, never one alone.
   std::vector<std::u16string> text;
-  std::uint8_t autoBreak = 1;
-  FontRef font;   // null: the current font
-  int fontX = 0;  // character cell
-  int fontY = 0;
-  int maxChars = 0;
-  int maxLines = 0;  // the most line breaks that Enter may insert
-  int currChar = 0;
-  int currLine = 0;
+  std::uint8_t autoBreak = 1;  // wrap at the right edge
+  FontRef font;                // null: the current font
+  int fontX = 0;               // the cell: the width of "D" in the font
+  int fontY = 0;               // the cell: the font's line height
+  int maxChars = 0;            // the most elements, line breaks included
+  int maxLines = 0;            // the most line breaks that Enter may have in the text at once
+  int currChar = 0;            // elements stored
+  int currLine = 0;            // breaks that Enter put in the text; a typed line feed takes none
 
  private:
   void MeasureCell();
-  void TakeChar(int code);
+  void TakeKey();
+  void InsertBreak();
+  void Append(std::initializer_list<char16_t> units);  // all of them or, when they do not fit, none
   void RemoveLast();
+
+  std::vector<int> enterBreaks_;  // where Enter put a break, in the order it did
 };
 
 }  // namespace brindlecove

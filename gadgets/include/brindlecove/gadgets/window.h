@@ -12,24 +12,34 @@ namespace brindlecove {
 
 class TButton;
 
+// Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
+// its own; it runs its own hit test and callbacks only when none of its gadgets reports the
+// pointer over it.
 class TWindow : public TGadget {
  public:
+  // While enabled and visible: each gadget's Update in the order added, then the window's own
+  // UpdateGadget if every gadget's state is 0.
   void Update(int hitCount) override;
+  // Draws each gadget through DrawGadget, in the order added, whatever the window's own flags.
   void Draw() override;
+  // Makes the window the gadget's parent and appends it; duplicates and null are kept. A window
+  // without a list (not made by CreateWindow) ignores the call.
   virtual void AddGadget(std::shared_ptr<TGadget> gadget);
+  // Sets name; the byte has no meaning yet.
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);
 
+  // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
   static std::shared_ptr<TWindow> CreateWindow(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 
-  std::u16string name;
-  std::u16string status;
-  std::uint8_t resizeable = 0;
-  std::uint8_t typ = 0;
-  std::shared_ptr<TButton> close;
-  std::shared_ptr<TButton> hide;
-  std::shared_ptr<TButton> restore;
-  std::unique_ptr<TList<TGadget>> gadgets;  // only CreateWindow makes it
+  std::u16string name;                      // the title; not drawn
+  std::u16string status;                    // unused
+  std::uint8_t resizeable = 0;              // unused
+  std::uint8_t typ = 0;                     // unused
+  std::shared_ptr<TButton> close;           // unused
+  std::shared_ptr<TButton> hide;            // unused
+  std::shared_ptr<TButton> restore;         // unused
+  std::unique_ptr<TList<TGadget>> gadgets;  // held, in the order added; only CreateWindow makes it
 };
 
 }  // namespace brindlecove
