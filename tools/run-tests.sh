@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice (a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer), runs each fuzzer for a bounded time and checks the code's style.
+# UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
+# with its tests shuffled, runs each fuzzer for a bounded time and checks the code's style.
 # Tests that need an X server run under the Xvfb that this script starts; rendering tests pick the
 # offscreen driver themselves.
 set -euo pipefail

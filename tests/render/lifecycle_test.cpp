@@ -28,10 +28,7 @@ constexpr Rgba kWhite = {255, 255, 255, 255};
 
 class LifecycleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    KeepGlDriverLoaded();
-  }
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
   void TearDown() override { EndToolkit(); }
 
   // What a program does first: the platform, the toolkit, the canvas.
@@ -40,6 +37,7 @@ class LifecycleTest : public ::testing::Test {
     StartToolkit();
     const Result<void> opened = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
     ASSERT_TRUE(opened.ok()) << opened.reason();
+    KeepGlDriverLoaded();
   }
 
   static Rgba PixelAt(const std::vector<std::uint8_t>& canvas, int x, int y) {
