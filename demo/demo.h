@@ -11,7 +11,7 @@
 
 namespace brindlecove::demo {
 
-// Program-wide: set once by the start-up and kept until the process ends.
+// Program-wide: set once by the start-up and kept until the process ends (or EndDemo).
 extern ImageRef cursorGfx;
 extern std::shared_ptr<TWindow> window1;
 extern int hitCount;
@@ -31,13 +31,18 @@ extern std::shared_ptr<TInput> input1;
 
 // Everything before the frame loop; once, again does nothing.
 void StartDemo(int argc, char** argv);
+// Releases the program-wide objects and ends the toolkit and the platform (EndToolkit), so that
+// the next StartDemo runs again in full. The program itself never calls it: tests do, to start
+// each case afresh. With nothing started, and a second time, it changes nothing.
+void EndDemo();
 // Frames until Escape is held or a close is requested.
 void RunFrameLoop();
 // The whole program: start-up, frame loop, exit code 0.
 [[noreturn]] void RunDemo(int argc, char** argv);
 
-// The pieces that the gadgets add to the start-up.
+// The pieces that the gadgets add to the start-up, and to EndDemo.
 void LoadGadgetAssets();
 void CreateGadgets();
+void ReleaseGadgets();
 
 }  // namespace brindlecove::demo

@@ -67,4 +67,11 @@ void CreateGadgets() {
   window1->AddGadget(input1);
 }
 
+void ReleaseGadgets() {
+  button1 = switch1 = radio1 = nullptr;
+  input1 = nullptr;
+  buttonGfx = switchGfx = radioGfx = sliderGfx = inputGfx = sliderButtonGfx = nullptr;
+  guiFont = nullptr;
+}
+
 }  // namespace brindlecove::demo

@@ -12,6 +12,8 @@ int hitCount = 0;
 
 namespace {
 
+bool started = false;
+
 int WindowClicked(TGadget& /*gadget*/) {
   DrawText(u"window is clicked", 0.0f, 60.0f);
   return 0;
@@ -25,7 +27,6 @@ void CreateDemoWindow() {
 }  // namespace
 
 void StartDemo(int argc, char** argv) {
-  static bool started = false;
   if (started) return;
   started = true;
 
@@ -41,6 +42,16 @@ void StartDemo(int argc, char** argv) {
   window1->OnClick = WindowClicked;
   HideSystemPointer();
   SetClearColor(100, 200, 100);
+}
+
+void EndDemo() {
+  if (!started) return;
+  started = false;
+  ReleaseGadgets();
+  window1.reset();
+  cursorGfx.reset();
+  hitCount = 0;
+  EndToolkit();
 }
 
 void RunFrameLoop() {

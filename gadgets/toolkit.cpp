@@ -4,13 +4,21 @@
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
+namespace {
+bool started = false;
+}  // namespace
 
 void StartToolkit() {
-  static bool started = false;
   if (started) return;
   started = true;
   StartGraphics2D();
   StartVector2();
+}
+
+void EndToolkit() {
+  if (started) EndVector2();
+  started = false;
+  EndPlatform();
 }
 
 }  // namespace brindlecove

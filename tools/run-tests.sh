@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice (a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer), runs each fuzzer for a bounded time and checks the code's style.
+# UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
+# with its tests shuffled, runs each fuzzer for a bounded time and checks the code's style.
 # Tests that need an X server run under the Xvfb that this script starts; rendering tests pick the
 # offscreen driver themselves.
 set -euo pipefail
@@ -22,6 +23,21 @@ check_format() {
   sources | xargs clang-format --dry-run -Werror
 }
 
+# ctest runs each test in a process of its own; then each test binary runs once more by itself,
+# its tests in a shuffled order, as a developer runs it by hand, so that no test leans on what
+# another left behind. The command printed replays the order. Runs inside Xvfb, from the root
+# (the demo's tests read data/gfx), with the offscreen driver that ctest gives the GL tests.
+test_build() {
+  local dir=$1 jobs=$2 binary seed
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  echo "== each test binary by itself, shuffled"
+  for binary in "$dir"/tests/*/*_tests; do
+    seed=$((RANDOM % 100000 + 1))
+    echo "-- $binary --gtest_shuffle --gtest_random_seed=$seed"
+    SDL_VIDEODRIVER=offscreen "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+  done
+}
+
 run_suite() {
   local name=$1
   shift
@@ -29,7 +45,8 @@ run_suite() {
   cmake -S "$root" -B "$root/build/$name" -G Ninja "$@" >/dev/null
   cmake --build "$root/build/$name" -j "$jobs"
   xvfb-run -a -s "-screen 0 1024x768x24" \
-    ctest --test-dir "$root/build/$name" --output-on-failure -j "$jobs"
+    bash -c "set -euo pipefail; $(declare -f test_build); test_build \"\$@\"" \
+    test_build "build/$name" "$jobs"
 }
 
 check_tidy() {

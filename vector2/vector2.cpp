@@ -6,6 +6,7 @@
 namespace brindlecove {
 namespace {
 
+bool started = false;
 Vector2 xAxis;
 Vector2 yAxis;
 
@@ -19,11 +20,16 @@ const Vector2& XAxis = xAxis;
 const Vector2& YAxis = yAxis;
 
 void StartVector2() {
-  static bool started = false;
   if (started) return;
   started = true;
   xAxis = Vector2::ICreate(1, 0);
   yAxis = Vector2::ICreate(0, 1);
+}
+
+void EndVector2() {
+  started = false;
+  xAxis = Vector2();
+  yAxis = Vector2();
 }
 
 Vector2 Vector2::Add(const Vector2& v) const {

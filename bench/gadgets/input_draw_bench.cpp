@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   brindlecove::StartPlatform(argc, argv);
   brindlecove::StartToolkit();
-  if (const auto failure = brindlecove::TryOpenCanvas(800, 600, 0, 0, 0)) {
-    std::fprintf(stderr, "input_draw_bench: %s\n", failure->c_str());
+  if (const auto opened = brindlecove::TryOpenCanvas(800, 600, 0, 0, 0); !opened) {
+    std::fprintf(stderr, "input_draw_bench: %s\n", opened.reason().c_str());
     return 1;
   }
   benchmark::Initialize(&argc, argv);

@@ -68,8 +68,8 @@ void ReportSprites(benchmark::State& state, int count) {
 
 void CanvasSprites(benchmark::State& state) {
   const auto sprites = MakeSprites(static_cast<int>(state.range(0)), Order(state.range(1)));
-  if (const auto failure = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 0, 0)) {
-    state.SkipWithError(failure->c_str());
+  if (const auto opened = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 0, 0); !opened) {
+    state.SkipWithError(opened.reason().c_str());
     return;
   }
   std::array<TImage, kPictures> pictures;

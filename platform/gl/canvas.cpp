@@ -1,10 +1,11 @@
 #include "brindlecove/platform/canvas.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "brindlecove/platform/font.h"
+#include "platform/core/failure_exit.h"
+#include "platform/gl/canvas_layer.h"
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/window.h"
@@ -50,36 +51,29 @@ QuadRenderer* CanvasRenderer() {
   return canvas ? canvas->renderer.get() : nullptr;
 }
 
-std::optional<std::string> TryOpenCanvas(int width, int height, int depth, int hertz,
-                                         int /*flags*/) {
+Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*flags*/) {
   CloseCanvas();
-  if (width <= 0 || height <= 0) return "the canvas size must be positive";
-  if (auto reason = NoDisplayReason()) return reason;
+  if (width <= 0 || height <= 0) return Fail("the canvas size must be positive");
   CanvasLayer& layer = Layer();
-  std::string reason;
-  auto window = GlWindow::Open(layer.title, width, height, depth != 0, reason);
-  if (!window) return reason;
+  Result<std::unique_ptr<GlWindow>> window = GlWindow::Open(layer.title, width, height, depth != 0);
+  if (!window) return window.failure();
   BeginTextureContext();
-  auto renderer = QuadRenderer::Create(width, height, reason);
+  Result<std::unique_ptr<QuadRenderer>> renderer = QuadRenderer::Create(width, height);
   if (!renderer) {
     EndTextureContext();
-    return reason;
+    return renderer.failure();
   }
-  layer.canvas.reset(
-      new OpenCanvasState{std::move(window), std::move(renderer), FramePacer(hertz, layer.clock)});
+  layer.canvas.reset(new OpenCanvasState{std::move(*window), std::move(*renderer),
+                                         FramePacer(hertz, layer.clock)});
   SetCurrentFont(nullptr);
   CloseAtExit();
   PumpInputEvents();
-  return std::nullopt;
+  return {};
 }
 
 void OpenCanvas(int width, int height, int depth, int hertz, int flags) {
-  const auto reason = TryOpenCanvas(width, height, depth, hertz, flags);
-  if (!reason) return;
-  std::string line = *reason;
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::fprintf(stderr, "Cannot open the canvas: %s\n", line.c_str());
-  std::exit(1);
+  const Result<void> opened = TryOpenCanvas(width, height, depth, hertz, flags);
+  if (!opened) ExitWithFailure("Cannot open the canvas", opened.reason());
 }
 
 void CloseCanvas() {
@@ -89,6 +83,11 @@ void CloseCanvas() {
   canvas->renderer.reset();
   EndTextureContext();
   canvas.reset();
+}
+
+void ResetCanvasLayer() {
+  CloseCanvas();
+  Layer() = CanvasLayer{};
 }
 
 bool CanvasIsOpen() {

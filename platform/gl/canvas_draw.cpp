@@ -5,6 +5,7 @@
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
 #include "platform/core/utf16.h"
+#include "platform/gl/canvas_layer.h"
 #include "platform/gl/renderer.h"
 
 namespace brindlecove {

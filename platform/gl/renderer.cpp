@@ -22,11 +22,10 @@ void SetAttribute(GLuint index, GLint size, std::size_t offsetFloats) {
 
 }  // namespace
 
-std::unique_ptr<QuadRenderer> QuadRenderer::Create(int canvasWidth, int canvasHeight,
-                                                   std::string& error) {
-  const QuadProgram program = BuildQuadProgram(error);
-  if (program.program == 0) return nullptr;
-  return std::unique_ptr<QuadRenderer>(new QuadRenderer(canvasWidth, canvasHeight, program));
+Result<std::unique_ptr<QuadRenderer>> QuadRenderer::Create(int canvasWidth, int canvasHeight) {
+  const Result<QuadProgram> program = BuildQuadProgram();
+  if (!program) return program.failure();
+  return std::unique_ptr<QuadRenderer>(new QuadRenderer(canvasWidth, canvasHeight, *program));
 }
 
 QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program)

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/result.h"
 #include "platform/gl/shader.h"
 #include "platform/gl/texture.h"
 
@@ -23,9 +23,8 @@ struct TexelRect {
 
 class QuadRenderer {
  public:
-  // Needs the canvas's GL context current; on failure `error` says why and gives null.
-  static std::unique_ptr<QuadRenderer> Create(int canvasWidth, int canvasHeight,
-                                              std::string& error);
+  // Needs the canvas's GL context current.
+  static Result<std::unique_ptr<QuadRenderer>> Create(int canvasWidth, int canvasHeight);
   ~QuadRenderer();
   QuadRenderer(const QuadRenderer&) = delete;
   QuadRenderer& operator=(const QuadRenderer&) = delete;
@@ -61,8 +60,5 @@ class QuadRenderer {
   std::size_t largestBatch_ = 0;
   RenderStats stats_;
 };
-
-// The open canvas's renderer; null while no canvas is open.
-QuadRenderer* CanvasRenderer();
 
 }  // namespace brindlecove

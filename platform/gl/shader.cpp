@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <string>
 
 namespace brindlecove {
 namespace {
@@ -49,43 +50,44 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return std::string(log.data(), length);
 }
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+Result<GLuint> Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok == GL_TRUE) return shader;
-  error = "shader does not compile: " + InfoLog(shader, false);
+  const std::string log = InfoLog(shader, false);
   glDeleteShader(shader);
-  return 0;
+  return Fail("shader does not compile: " + log);
+}
+
+Result<GLuint> Link(GLuint vertex, GLuint fragment) {
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok == GL_TRUE) return program;
+  const std::string log = InfoLog(program, true);
+  glDeleteProgram(program);
+  return Fail("shader program does not link: " + log);
 }
 
 }  // namespace
 
-QuadProgram BuildQuadProgram(std::string& error) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  const GLuint fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-  QuadProgram built;
-  if (fragment != 0) {
-    built.program = glCreateProgram();
-    glAttachShader(built.program, vertex);
-    glAttachShader(built.program, fragment);
-    glLinkProgram(built.program);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(built.program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-      error = "shader program does not link: " + InfoLog(built.program, true);
-      glDeleteProgram(built.program);
-      built.program = 0;
-    }
-  }
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  if (built.program == 0) return built;
-  built.canvasSize = glGetUniformLocation(built.program, "canvasSize");
-  built.premultiplied = glGetUniformLocation(built.program, "premultiplied");
-  return built;
+Result<QuadProgram> BuildQuadProgram() {
+  const Result<GLuint> vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+  if (!vertex) return vertex.failure();
+  const Result<GLuint> fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  const Result<GLuint> linked = fragment ? Link(*vertex, *fragment) : fragment;
+  // A linked program keeps what it needs of its shaders.
+  glDeleteShader(*vertex);
+  if (fragment) glDeleteShader(*fragment);
+  if (!linked) return linked.failure();
+  return QuadProgram{*linked, glGetUniformLocation(*linked, "canvasSize"),
+                     glGetUniformLocation(*linked, "premultiplied")};
 }
 
 }  // namespace brindlecove

@@ -1,7 +1,7 @@
 // The one shader program of the canvas: textured quads with masked blending.
 #pragma once
 
-#include <string>
+#include "brindlecove/platform/result.h"
 
 namespace brindlecove {
 
@@ -11,7 +11,7 @@ struct QuadProgram {
   int premultiplied = -1;
 };
 
-// Compiles and links the program; on failure `error` says why and the program is 0.
-QuadProgram BuildQuadProgram(std::string& error);
+// Compiles and links the program, or says why it does not build.
+Result<QuadProgram> BuildQuadProgram();
 
 }  // namespace brindlecove

@@ -4,17 +4,57 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace brindlecove {
 namespace {
 
-bool EnvironmentSet(const char* name) {
+const char* Environment(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
+  return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 std::string SdlError(const std::string& what) {
   return what + ": " + SDL_GetError();
+}
+
+Result<void> InitVideo(const std::string& failure) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
+  return Fail(SdlError(failure));
+}
+
+struct NamedDisplays {
+  std::string drivers;  // SDL's names, in SDL's own order of preference
+  std::string names;    // as the environment gives them
+};
+
+NamedDisplays DisplaysInEnvironment() {
+  NamedDisplays named;
+  const auto add = [&named](const char* variable, const char* driver) {
+    const char* display = Environment(variable);
+    if (display == nullptr) return;
+    named.drivers += (named.drivers.empty() ? "" : ",") + std::string(driver);
+    named.names += (named.names.empty() ? "" : " or ") + std::string(display);
+  };
+  add("DISPLAY", "x11");
+  add("WAYLAND_DISPLAY", "wayland");
+  return named;
+}
+
+// Where no display answers, SDL falls back by itself to an invisible offscreen window that a
+// person could neither see nor close. So unless SDL_VIDEODRIVER names a driver, only the
+// windowing drivers of the displays that the environment names are tried; probing the others
+// would also let their libraries write to stderr.
+Result<void> StartVideo() {
+  if (Environment("SDL_VIDEODRIVER") != nullptr) return InitVideo("no video driver");
+  const NamedDisplays displays = DisplaysInEnvironment();
+  if (displays.drivers.empty()) {
+    return Fail("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, displays.drivers.c_str(), SDL_HINT_OVERRIDE);
+  Result<void> started = InitVideo("cannot open the display " + displays.names);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return started;
 }
 
 void AskForCoreContext() {
@@ -27,36 +67,30 @@ void AskForCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
-}  // namespace
-
-std::optional<std::string> NoDisplayReason() {
-  if (EnvironmentSet("SDL_VIDEODRIVER") || EnvironmentSet("DISPLAY") ||
-      EnvironmentSet("WAYLAND_DISPLAY")) {
-    return std::nullopt;
+Result<void> CheckDrawable(SDL_Window* window, SDL_GLContext context) {
+  if (window == nullptr) return Fail(SdlError("no OpenGL window"));
+  if (context == nullptr) return Fail(SdlError("no OpenGL 3.3 core context"));
+  const int version = epoxy_gl_version();
+  if (version < 33) {
+    return Fail("no OpenGL 3.3 core context (the driver offers " + std::to_string(version / 10) +
+                "." + std::to_string(version % 10) + ")");
   }
-  return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return {};
 }
 
-std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, int width, int height,
-                                         bool fullScreen, std::string& reason) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    reason = SdlError("no video driver");
-    return nullptr;
-  }
+}  // namespace
+
+Result<std::unique_ptr<GlWindow>> GlWindow::Open(const std::string& title, int width, int height,
+                                                 bool fullScreen) {
+  const Result<void> video = StartVideo();
+  if (!video) return video.failure();
   AskForCoreContext();
   const Uint32 flags = SDL_WINDOW_OPENGL | (fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
   SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-  if (window == nullptr) {
-    reason = SdlError("no OpenGL window");
-  } else if (context == nullptr) {
-    reason = SdlError("no OpenGL 3.3 core context");
-  } else if (epoxy_gl_version() < 33) {
-    reason = "no OpenGL 3.3 core context (the driver offers " +
-             std::to_string(epoxy_gl_version() / 10) + "." +
-             std::to_string(epoxy_gl_version() % 10) + ")";
-  } else {
+  const Result<void> drawable = CheckDrawable(window, context);
+  if (drawable) {
     // Fails under some X servers; frames are paced in software anyway.
     SDL_GL_SetSwapInterval(0);
     return std::unique_ptr<GlWindow>(new GlWindow(window, context));
@@ -64,7 +98,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, int width, in
   if (context != nullptr) SDL_GL_DeleteContext(context);
   if (window != nullptr) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return nullptr;
+  return drawable.failure();
 }
 
 GlWindow::~GlWindow() {

@@ -2,23 +2,20 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
+
+#include "brindlecove/platform/result.h"
 
 struct SDL_Window;
 
 namespace brindlecove {
 
-// Why no window can be shown, or nothing when a display is there. Without DISPLAY and
-// WAYLAND_DISPLAY SDL would fall back to an invisible offscreen window, which a person could
-// neither see nor close; that driver is only taken when SDL_VIDEODRIVER asks for it.
-std::optional<std::string> NoDisplayReason();
-
 class GlWindow {
  public:
-  // Opens the window with its context current; on failure `reason` says why and gives null.
-  static std::unique_ptr<GlWindow> Open(const std::string& title, int width, int height,
-                                        bool fullScreen, std::string& reason);
+  // Opens the window with its context current. Unless SDL_VIDEODRIVER names a driver, only a
+  // display that the environment names will do (see window.cpp).
+  static Result<std::unique_ptr<GlWindow>> Open(const std::string& title, int width, int height,
+                                                bool fullScreen);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

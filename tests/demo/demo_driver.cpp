@@ -83,6 +83,10 @@ void StartDemoOffscreen() {
   KeepGlDriverLoaded();
 }
 
+void DemoTest::TearDown() {
+  demo::EndDemo();
+}
+
 std::vector<CanvasPicture> RunFrames(const std::vector<std::function<void()>>& input) {
   std::vector<CanvasPicture> frames;
   SetFrameObserver([&](int) {
@@ -94,7 +98,7 @@ std::vector<CanvasPicture> RunFrames(const std::vector<std::function<void()>>& i
       PushEscape(true);
     }
   });
-  PushEscape(false);  // an earlier run ended with Escape held
+  PushEscape(false);  // an earlier run of this start may have ended with Escape held
   if (input.empty()) {
     PushEscape(true);
   } else {

@@ -2,6 +2,8 @@
 // keeping the picture of every frame.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -24,6 +26,7 @@ class CanvasPicture {
   CanvasPicture() = default;
   CanvasPicture(int width, int height, std::vector<std::uint8_t> rgba);
   Rgb At(int x, int y) const;
+  bool operator==(const CanvasPicture&) const = default;
   int CountOf(Rgb colour, Rect rect) const;
   // The frame of `strip` that the rectangle shows, when the strip was drawn stretched over it.
   int ShownFrame(const TImage& strip, Rect rect) const;
@@ -36,8 +39,15 @@ class CanvasPicture {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kClearColour{100, 200, 100};
 
-// Starts the demo once per process (its start-up runs once).
+// Starts the demo on the offscreen driver; once, until demo::EndDemo ends it.
 void StartDemoOffscreen();
+
+// Each test starts the demo afresh and ends it, so that no state passes from one to the next.
+class DemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartDemoOffscreen(); }
+  void TearDown() override;
+};
 
 // Runs the frame loop. `input[i]` pushes the input that frame i + 1 reads (input[0] is pushed
 // before the first frame); once the steps run out, Escape ends the loop. Gives every frame drawn.

@@ -53,10 +53,7 @@ bool CellIsEmpty(const CanvasPicture& frame, int x, int y) {
   return frame.CountOf(kWhite, {x, y, 8, 16}) == 0;
 }
 
-class DemoGadgetsTest : public ::testing::Test {
- protected:
-  void SetUp() override { StartDemoOffscreen(); }
-};
+using DemoGadgetsTest = DemoTest;
 
 TEST_F(DemoGadgetsTest, FirstFrameShowsEveryGadgetInItsStartingFrame) {
   const auto frames = RunFrames({Park});

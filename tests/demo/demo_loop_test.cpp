@@ -14,11 +14,11 @@ namespace {
 // "window" of "window is clicked", left of where a cursor at the window's corners could reach.
 constexpr Rect kWindowTextArea{0, 60, 6 * 8, 16};
 
-class DemoLoopTest : public ::testing::Test {
+class DemoLoopTest : public DemoTest {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    StartDemoOffscreen();
+    DemoTest::SetUp();
   }
 };
 

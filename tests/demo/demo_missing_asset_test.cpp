@@ -24,6 +24,7 @@ constexpr Rect kWindowText{0, 60, 48, 16};
 class DemoMissingAssetTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    demo::EndDemo();
     fs::current_path(home_);
     fs::remove_all(root_);
   }

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "brindlecove/platform/font.h"
-#include "brindlecove/platform/toolkit_platform.h"
 #include "tests/render/render_test_support.h"
 
 namespace brindlecove::testing {
@@ -70,7 +68,7 @@ TEST_F(FrameTest, ReopeningRemakesTexturesOfTheClosedContext) {
   EXPECT_EQ(Pixel(1, 1), (Rgba{255, 0, 0, 255}));
   const auto* firstTexture = red->texture.get();
 
-  ASSERT_FALSE(TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0).has_value());
+  ASSERT_TRUE(TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0).ok());
   EXPECT_TRUE(CanvasIsOpen());
   ClearCanvas();
   DrawImageScaled(red.get(), 0, 0, 4, 4, 0);
@@ -83,7 +81,7 @@ TEST_F(FrameTest, ReopeningRemakesTexturesOfTheClosedContext) {
   DrawImageScaled(red.get(), 0, 0, 4, 4, 0);
   EXPECT_TRUE(ReadCanvasPixels(0, 0, 1, 1).empty());
   red.reset();
-  openFailure = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
+  opened = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
 }
 
 TEST_F(FrameTest, PicturesMayDieBeforeTheirBatchIsDrawn) {
@@ -91,21 +89,6 @@ TEST_F(FrameTest, PicturesMayDieBeforeTheirBatchIsDrawn) {
   red.reset();
   ShowFrame(0);
   EXPECT_EQ(LastFrameStats().quads, 1);
-}
-
-TEST_F(FrameTest, StartedGraphicsLayerIsTheToolkitsPlatform) {
-  StartPlatform(0, nullptr);
-  StartGraphics2D();
-  StartGraphics2D();
-  ToolkitPlatform& platform = ActivePlatform();
-  platform.DrawImageScaled(red.get(), 4, 4, 2, 2, 0);
-  EXPECT_EQ(Pixel(5, 5), (Rgba{255, 0, 0, 255}));
-  platform.DrawText(u"A", 40, 0);
-  EXPECT_GT(InkCount(40, 0, 8, 16), 0);
-  EXPECT_EQ(platform.CurrentFont(), DefaultFont());
-  EXPECT_EQ(platform.TextWidth(u"AB"), 16);
-  EXPECT_EQ(platform.TextHeight(), 16);
-  UsePlatform(nullptr);
 }
 
 }  // namespace

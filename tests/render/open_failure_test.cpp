@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -11,9 +14,23 @@
 namespace brindlecove {
 namespace {
 
+// A display that no X server here holds: no lock file and no listening socket.
+std::string DisplayWithoutServer() {
+  std::ifstream listing("/proc/net/unix");
+  const std::string sockets{std::istreambuf_iterator<char>(listing), {}};
+  for (int number = 200;; ++number) {
+    const std::string n = std::to_string(number);
+    if (!std::filesystem::exists("/tmp/.X" + n + "-lock") &&
+        sockets.find("/tmp/.X11-unix/X" + n + "\n") == std::string::npos) {
+      return ":" + n;
+    }
+  }
+}
+
 struct FailureCase {
   const char* name;
-  const char* videoDriver;  // null: unset
+  const char* videoDriver;    // null: unset
+  bool displayWithoutServer;  // DISPLAY names a display where no X server runs; else unset
   const char* reasonPart;
 };
 
@@ -26,8 +43,13 @@ class OpenFailureTest : public ::testing::TestWithParam<FailureCase> {
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 
   static void UseEnvironment() {
-    unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");  // so that a probe of Wayland would add a line of its own
+    if (GetParam().displayWithoutServer) {
+      setenv("DISPLAY", DisplayWithoutServer().c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
     if (GetParam().videoDriver != nullptr) {
       setenv("SDL_VIDEODRIVER", GetParam().videoDriver, 1);
     } else {
@@ -40,9 +62,9 @@ TEST_P(OpenFailureTest, TryOpenGivesTheReason) {
   EXPECT_EXIT(
       {
         UseEnvironment();
-        const auto reason = TryOpenCanvas(320, 200, 0, 60, 0);
-        if (reason) std::fprintf(stderr, "reason: %s\n", reason->c_str());
-        std::exit(reason && !CanvasIsOpen() ? 0 : 3);
+        const Result<void> opened = TryOpenCanvas(320, 200, 0, 60, 0);
+        if (!opened) std::fprintf(stderr, "reason: %s\n", opened.reason().c_str());
+        std::exit(!opened && !CanvasIsOpen() ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), GetParam().reasonPart);
 }
@@ -58,13 +80,15 @@ TEST_P(OpenFailureTest, OpenWritesOneLineAndExitsWithOne) {
       std::string("^Cannot open the canvas: [^\n]*") + GetParam().reasonPart + "[^\n]*\n$");
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, OpenFailureTest,
-                         ::testing::Values(FailureCase{"NoDriver", nullptr, "no display"},
-                                           FailureCase{"EmptyDriver", "", "no display"},
-                                           FailureCase{"DriverWithoutGl", "dummy", "OpenGL"},
-                                           FailureCase{"UnknownDriver", "nosuchdriver",
-                                                       "no video driver"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Environments, OpenFailureTest,
+    ::testing::Values(FailureCase{"NoDriver", nullptr, false, "no display"},
+                      FailureCase{"EmptyDriver", "", false, "no display"},
+                      FailureCase{"NoServer", nullptr, true, "cannot open the display :"},
+                      FailureCase{"NoServerEmptyDriver", "", true, "cannot open the display :"},
+                      FailureCase{"DriverWithoutGl", "dummy", false, "OpenGL"},
+                      FailureCase{"UnknownDriver", "nosuchdriver", false, "no video driver"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brindlecove

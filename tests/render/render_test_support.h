@@ -6,13 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/image.h"
+#include "brindlecove/platform/result.h"
 #include "tests/support/gl_driver.h"
 
 namespace brindlecove::testing {
@@ -26,12 +25,12 @@ constexpr Rgba kClear = {0, 0, 255, 255};
 class CanvasTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    openFailure = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
+    opened = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
     KeepGlDriverLoaded();
   }
   static void TearDownTestSuite() { CloseCanvas(); }
   void SetUp() override {
-    ASSERT_FALSE(openFailure.has_value()) << *openFailure;
+    ASSERT_TRUE(opened.ok()) << opened.reason();
     ShowFrame(0);  // each test builds a frame of its own
     SetClearColor(kClear[0], kClear[1], kClear[2]);
     ClearCanvas();
@@ -52,7 +51,7 @@ class CanvasTest : public ::testing::Test {
     return ink;
   }
 
-  static inline std::optional<std::string> openFailure;
+  static inline Result<void> opened = Fail("not opened yet");
 };
 
 // A picture whose frames are given pixel by pixel, frame after frame.

@@ -39,12 +39,14 @@ struct Line2 {
   static Line2 Create();
 };
 
-// Zero until the module's start-up, then (1, 0) and (0, 1) for good.
+// Zero until the module's start-up, then (1, 0) and (0, 1) until its shutdown.
 extern const Vector2& XAxis;
 extern const Vector2& YAxis;
 
 // Creates the axis constants; once, again does nothing.
 void StartVector2();
+// Puts the axis constants back to zero, so that the next start-up creates them again.
+void EndVector2();
 
 Vector2 Vec2Add(const Vector2& a, const Vector2& b);
 Vector2 Vec2Subtract(const Vector2& a, const Vector2& b);

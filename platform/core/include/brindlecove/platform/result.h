@@ -32,6 +32,7 @@ class [[nodiscard]] Result {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
   T& operator*() { return value(); }
+  const T& operator*() const { return value(); }
 
   // Only when not ok().
   const std::string& reason() const { return std::get<1>(held_).reason; }

@@ -27,7 +27,8 @@ class ToolkitPlatform {
 };
 
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer
-// installs the real one; tests install a double. Using it before either is a run-time error.
+// installs the real one (EndPlatform takes it away again); tests install a double. Using it
+// before either is a run-time error.
 ToolkitPlatform& ActivePlatform();
 void UsePlatform(ToolkitPlatform* platform);
 

@@ -3,25 +3,33 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "brindlecove/platform/image.h"
+#include "brindlecove/platform/result.h"
 
 namespace brindlecove {
 
-// The platform's start-up with the command line; once, again does nothing.
+// The platform's start-up with the command line; once, again does nothing. When SDL cannot
+// start, writes one line saying why to stderr and ends the process with exit code 1.
 void StartPlatform(int argc, char** argv);
 // Starts the 2D graphics layer and makes it the gadgets' platform; once, again does nothing.
 void StartGraphics2D();
+// The platform's shutdown: closes the canvas, quits the SDL subsystems that StartPlatform
+// started, puts polled input, the current font, the mask colour and the canvas's settings back
+// as they were at start-up, and uninstalls the gadgets' platform. The next StartPlatform and
+// StartGraphics2D then run again in full. With nothing started, and a second time, it changes
+// nothing.
+void EndPlatform();
 
 // Opens the window (depth 0: windowed). On failure writes one line saying why to stderr and
-// ends the process with exit code 1.
+// ends the process with exit code 1. Unless SDL_VIDEODRIVER names a driver, the window opens
+// only on a display that DISPLAY or WAYLAND_DISPLAY names, never unseen.
 void OpenCanvas(int width, int height, int depth, int hertz, int flags);
 // The same, giving the reason instead of ending the process.
-std::optional<std::string> TryOpenCanvas(int width, int height, int depth, int hertz, int flags);
+Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int flags);
 void CloseCanvas();
 bool CanvasIsOpen();
 

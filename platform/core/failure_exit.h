@@ -1,0 +1,12 @@
+// Where the platform's public edge gives up: a failure becomes one line on stderr.
+#pragma once
+
+#include <string_view>
+
+namespace brindlecove {
+
+// Writes "heading: reason" as one line (line breaks in the reason, such as a driver's log,
+// become spaces) to stderr and ends the process with exit code 1.
+[[noreturn]] void ExitWithFailure(std::string_view heading, std::string_view reason);
+
+}  // namespace brindlecove

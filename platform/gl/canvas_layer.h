@@ -1,0 +1,15 @@
+// The canvas as the rest of the 2D layer reaches it.
+#pragma once
+
+namespace brindlecove {
+
+class QuadRenderer;
+
+// The open canvas's renderer; null while no canvas is open.
+QuadRenderer* CanvasRenderer();
+
+// Closes the canvas and puts its settings (title, clear colour, frame observer) back as they
+// were before the first canvas opened.
+void ResetCanvasLayer();
+
+}  // namespace brindlecove
