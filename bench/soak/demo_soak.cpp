@@ -141,8 +141,9 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   brindlecove::demo::StartDemo(argc, argv);
   // The demo's canvas again at refresh rate 0, so that showing a frame never waits.
-  if (const auto reason = brindlecove::TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 0, 0)) {
-    std::fprintf(stderr, "Cannot open the canvas: %s\n", reason->c_str());
+  if (const auto opened = brindlecove::TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 0, 0);
+      !opened) {
+    std::fprintf(stderr, "Cannot open the canvas: %s\n", opened.reason().c_str());
     return 2;
   }
   std::printf("demo soak: %d unpaced frames on the %s driver, seed %u\n", frames,

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "tests/render/render_test_support.h"
@@ -39,11 +38,11 @@ std::size_t HeapInUse() {
 class UnpacedCanvasTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    openFailure = TryOpenCanvas(800, 600, 0, 0, 0);
+    opened = TryOpenCanvas(800, 600, 0, 0, 0);
     KeepGlDriverLoaded();
   }
   static void TearDownTestSuite() { CloseCanvas(); }
-  void SetUp() override { ASSERT_FALSE(openFailure.has_value()) << *openFailure; }
+  void SetUp() override { ASSERT_TRUE(opened.ok()) << opened.reason(); }
 
   // Each frame: a clear and ten large quads on two textures.
   void ShowFrames(int frames) {
@@ -57,7 +56,7 @@ class UnpacedCanvasTest : public ::testing::Test {
     }
   }
 
-  static inline std::optional<std::string> openFailure;
+  static inline Result<void> opened = Fail("not opened yet");
   std::shared_ptr<TImage> red = MakeImage(2, 2, Filled(4, {255, 0, 0, 255}));
   std::shared_ptr<TImage> green = MakeImage(2, 2, Filled(4, {0, 255, 0, 255}), kImageFiltered);
 };
