@@ -16,13 +16,13 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes SmallRgb() {
-  PngRecipe recipe = MakeSpec(8, 8, PNG_COLOR_TYPE_RGB, 8);
+  PngRecipe recipe = MakeRecipe(8, 8, PNG_COLOR_TYPE_RGB, 8);
   for (int i = 0; i < 8 * 8 * 3; ++i) recipe.samples.push_back(std::uint16_t(i * 31 % 256));
   return EncodePng(recipe);
 }
 
 Bytes GreyLine(int width, int height) {
-  PngRecipe recipe = MakeSpec(width, height, PNG_COLOR_TYPE_GRAY, 1);
+  PngRecipe recipe = MakeRecipe(width, height, PNG_COLOR_TYPE_GRAY, 1);
   recipe.samples.assign(std::size_t(width) * height, 1);
   return EncodePng(recipe);
 }

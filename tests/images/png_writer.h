@@ -23,8 +23,8 @@ struct PngRecipe {
   std::optional<png_color_16> transparentKey;  // the tRNS chunk of a grey or RGB picture
 };
 
-PngRecipe MakeSpec(int width, int height, int colorType, int bitDepth,
-                   std::vector<std::uint16_t> samples = {});
+PngRecipe MakeRecipe(int width, int height, int colorType, int bitDepth,
+                     std::vector<std::uint16_t> samples = {});
 png_color_16 GreyKey(std::uint16_t grey);
 png_color_16 RgbKey(std::uint16_t red, std::uint16_t green, std::uint16_t blue);
 
