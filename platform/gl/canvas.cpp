@@ -7,6 +7,7 @@
 #include "brindlecove/platform/font.h"
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/renderer.h"
+#include "platform/gl/texture_budget.h"
 #include "platform/gl/window.h"
 #include "platform/input/events.h"
 
@@ -60,6 +61,7 @@ std::optional<std::string> TryOpenCanvas(int width, int height, int depth, int h
   auto window = GlWindow::Open(layer.title, width, height, depth != 0, reason);
   if (!window) return reason;
   BeginTextureContext();
+  FitImageBudgetToTextures();
   auto renderer = QuadRenderer::Create(width, height, reason);
   if (!renderer) {
     EndTextureContext();

@@ -87,18 +87,6 @@ std::vector<BadInput> BadInputs() {
 
 class BadFile : public ::testing::TestWithParam<BadInput> {};
 
-// Each load is checked for exactly one line naming the file and the reason.
-void ExpectRejected(const std::function<ImageRef()>& load, const std::string& name,
-                    const std::string& reason) {
-  ::testing::internal::CaptureStderr();
-  const ImageRef image = load();
-  const std::string output = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(image, nullptr);
-  EXPECT_EQ(output.rfind("Cannot load image \"" + name + "\": " + reason, 0), 0u) << output;
-  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-  EXPECT_EQ(output.back(), '\n');
-}
-
 TEST_P(BadFile, IsRejectedWithOneLine) {
   const BadInput& input = GetParam();
   const Bytes bytes = input.bytes();

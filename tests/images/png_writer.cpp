@@ -114,6 +114,19 @@ std::vector<std::uint8_t> EncodePng(const PngRecipe& recipe) {
   return bytes;
 }
 
+std::vector<std::uint8_t> EncodeBlankPng(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> bytes;
+  WriteStructs out;
+  png_set_write_fn(out.png, &bytes, AppendBytes, nullptr);
+  png_set_IHDR(out.png, out.info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(out.png, out.info);
+  std::vector<std::uint8_t> row((std::size_t{width} + 7) / 8);
+  for (std::uint32_t y = 0; y < height; ++y) png_write_row(out.png, row.data());
+  png_write_end(out.png, nullptr);
+  return bytes;
+}
+
 void PatchDeclaredSize(std::vector<std::uint8_t>& png, std::uint32_t width, std::uint32_t height) {
   constexpr std::size_t kTypeOffset = 12, kWidthOffset = 16, kHeightOffset = 20, kCrcOffset = 29;
   png_save_uint_32(png.data() + kWidthOffset, width);
