@@ -89,11 +89,12 @@ bool FifoRelease::Released() const {
 
 void FifoRelease::Watch() {
   std::unique_lock lock(mutex_);
-  if (done_.wait_for(lock, kPatience, [this] { return finished_; })) return;
-  // Read and write: opening does not wait for a reader, and the blocked reader sees a writer.
-  const int fd = open(fifo_.c_str(), O_RDWR | O_NONBLOCK);
-  if (fd >= 0) close(fd);
-  released_ = true;
+  while (!done_.wait_for(lock, kPatience, [this] { return finished_; })) {
+    // Read and write: opening does not wait for a reader, and the blocked reader sees a writer.
+    const int fd = open(fifo_.c_str(), O_RDWR | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+    released_ = true;
+  }
 }
 
 }  // namespace brindlecove::testing

@@ -30,7 +30,7 @@ class HostileFiles {
   std::filesystem::path folder_;
 };
 
-// A reader that blocks opening a FIFO is let go after a while (the FIFO gets a writer, which
+// A reader that blocks opening the FIFO is let go every ten seconds (the FIFO gets a writer, which
 // closes at once), so that the fault fails the test instead of hanging it.
 class FifoRelease {
  public:
