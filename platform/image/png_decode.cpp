@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace brindlecove::detail {
 namespace {
 
 constexpr std::size_t kChunkMallocMax = std::size_t{4} << 20;
+// libpng leaves some ancillary chunks (sCAL, for one) out of the chunk limit above, so a few bytes
+// that declare a chunk of gigabytes have it allocate as much. Its own row buffers stay far below
+// this for any side up to a million pixels.
+constexpr png_alloc_size_t kLargestLibpngBlock = std::size_t{16} << 20;
 // No deflate stream expands more than 1032-fold, so a file much shorter than its pixels is cut off
 // or lying about its size; rejecting it early spares a huge allocation.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
@@ -33,6 +38,14 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 // libpng warns about harmless oddities (bad ancillary chunks, sRGB profiles); users need not know.
 void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+png_voidp AllocateBounded(png_structp /*png*/, png_alloc_size_t size) {
+  return size <= kLargestLibpngBlock ? std::malloc(size) : nullptr;
+}
+
+void Release(png_structp /*png*/, png_voidp block) {
+  std::free(block);
+}
 
 void ReadPngBytes(png_structp png, png_bytep out, std::size_t count) {
   auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
@@ -82,7 +95,8 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
 class PngReader {
  public:
   PngReader(ReadState& state, int maxSide)
-      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnPngError, OnPngWarning)),
+      : png_(png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state, OnPngError, OnPngWarning,
+                                      nullptr, AllocateBounded, Release)),
         info_(png_ ? png_create_info_struct(png_) : nullptr) {
     if (!info_) return;
     png_set_read_fn(png_, &state, ReadPngBytes);

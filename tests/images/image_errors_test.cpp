@@ -57,6 +57,18 @@ Bytes WithSize(Bytes png, std::uint32_t width, std::uint32_t height) {
   return png;
 }
 
+// Declares an ancillary chunk of `length` bytes right after the header, with only a few of them
+// present.
+Bytes WithShortChunk(Bytes png, const std::string& type, std::uint32_t length) {
+  constexpr std::size_t kAfterHeader = 33;
+  Bytes chunk(8, 0);
+  png_save_uint_32(chunk.data(), length);
+  std::copy(type.begin(), type.end(), chunk.begin() + 4);
+  chunk.insert(chunk.end(), {1, 2, 3, 4});
+  png.insert(png.begin() + kAfterHeader, chunk.begin(), chunk.end());
+  return png;
+}
+
 struct BadInput {
   std::string name;
   std::function<Bytes()> bytes;
@@ -82,6 +94,9 @@ std::vector<BadInput> BadInputs() {
       {"SizeOfNothing", [] { return WithSize(GreyLine(4, 1), 0, 1); }, "corrupt PNG data"},
       // A few bytes cannot inflate to a gigabyte of pixels.
       {"HugeButShort", [] { return WithSize(SmallRgb(), 16384, 16384); }, "truncated PNG data"},
+      // libpng would allocate the whole chunk before reading it.
+      {"ChunkOfGigabytes", [] { return WithShortChunk(SmallRgb(), "sCAL", 0x60000000); },
+       "truncated PNG data"},
   };
 }
 
