@@ -2,6 +2,8 @@
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -87,11 +89,48 @@ Result<std::vector<std::uint8_t>> Coverage(FT_Library library, const FT_Bitmap& 
   return coverage;
 }
 
+// Glyphs stay near the size (DejaVu's reach 1.2 times it at 256 pixels, a few times it at the
+// smallest sizes), but a broken font can have FreeType render a bitmap of gigabytes.
+FT_Pos MaxGlyphSide(int sizePixels) {
+  return 4 * FT_Pos{sizePixels} + 16;
+}
+
+// As many pixels as the largest picture that loads by default; DejaVu's glyphs at 256 pixels
+// take 6.5 million.
+constexpr std::int64_t kMaxAtlasPixels = std::int64_t{4096} * 4096;
+
+// An outline is measured before it is rendered; a bitmap glyph comes rendered.
+Result<void> CheckGlyphSide(const FT_GlyphSlot slot, char32_t code, FT_Pos maxSide) {
+  const FT_Pos width = std::max<FT_Pos>((slot->metrics.width + 63) / 64, slot->bitmap.width);
+  const FT_Pos height = std::max<FT_Pos>((slot->metrics.height + 63) / 64, slot->bitmap.rows);
+  if (width <= maxSide && height <= maxSide) return {};
+  return Fail("the glyph for code " + std::to_string(code) + " is too large (" +
+              std::to_string(width) + " x " + std::to_string(height) + " pixels, at most " +
+              std::to_string(maxSide) + " on a side)");
+}
+
+// Leaves the rendered glyph in the face's slot.
+Result<void> LoadGlyph(FT_Face face, char32_t code, FT_Pos maxSide) {
+  const std::string doing = "rendering code " + std::to_string(code);
+  if (auto loaded = Check(FT_Load_Char(face, code, FT_LOAD_DEFAULT), doing); !loaded) {
+    return loaded.failure();
+  }
+  if (auto fits = CheckGlyphSide(face->glyph, code, maxSide); !fits) return fits.failure();
+  if (auto rendered = Check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), doing);
+      !rendered) {
+    return rendered.failure();
+  }
+  // A broken bitmap font can give a glyph its size but no pixels, which FreeType cannot convert.
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  if (bitmap.buffer == nullptr && bitmap.width > 0 && bitmap.rows > 0) {
+    return Fail(doing + " gave no pixels");
+  }
+  return {};
+}
+
 // The pen's top-left corner is the line's top, `ascender` pixels above the baseline.
-Result<GlyphPicture> RenderGlyph(FT_Face face, char32_t code, int ascender) {
-  const auto rendered =
-      Check(FT_Load_Char(face, code, FT_LOAD_RENDER), "rendering code " + std::to_string(code));
-  if (!rendered) return rendered.failure();
+Result<GlyphPicture> RenderGlyph(FT_Face face, char32_t code, int ascender, FT_Pos maxSide) {
+  if (auto loaded = LoadGlyph(face, code, maxSide); !loaded) return loaded.failure();
   const FT_GlyphSlot slot = face->glyph;
   GlyphPicture picture;
   picture.code = code;
@@ -110,22 +149,35 @@ bool InLoadedRange(char32_t code) {
   return (code >= 32 && code <= 126) || code >= 160;
 }
 
-Result<void> RasteriseFace(FT_Face face, int style, TImageFont& font) {
+Result<std::vector<GlyphPicture>> RenderGlyphs(FT_Face face, int sizePixels, int ascender,
+                                               bool smooth) {
+  std::vector<GlyphPicture> pictures;
+  std::int64_t atlasPixels = 0;
+  for (char32_t code = 32; code <= 255; ++code) {
+    if (!InLoadedRange(code) || FT_Get_Char_Index(face, code) == 0) continue;
+    auto picture = RenderGlyph(face, code, ascender, MaxGlyphSide(sizePixels));
+    if (!picture) return picture.failure();
+    if (smooth && picture->glyph.width > 0 && picture->glyph.height > 0) PadPicture(*picture);
+    atlasPixels += std::int64_t{picture->glyph.width} * picture->glyph.height;
+    if (atlasPixels > kMaxAtlasPixels) {
+      return Fail("the glyphs are too large for one atlas (more than " +
+                  std::to_string(kMaxAtlasPixels) + " pixels)");
+    }
+    pictures.push_back(std::move(*picture));
+  }
+  return pictures;
+}
+
+Result<void> RasteriseFace(FT_Face face, int sizePixels, int style, TImageFont& font) {
   const FT_Size_Metrics& metrics = face->size->metrics;
   const int ascender = CeilPixels(metrics.ascender);
   // Ascender to descender, leaving out the line gap that metrics.height adds below: glyphs then
   // lie within the line box, and text centred by its height looks centred.
   font.lineHeight = ascender - FloorPixels(metrics.descender);
   font.smooth = (style & kFontSmooth) != 0;
-  std::vector<GlyphPicture> pictures;
-  for (char32_t code = 32; code <= 255; ++code) {
-    if (!InLoadedRange(code) || FT_Get_Char_Index(face, code) == 0) continue;
-    auto picture = RenderGlyph(face, code, ascender);
-    if (!picture) return picture.failure();
-    if (font.smooth && picture->glyph.width > 0 && picture->glyph.height > 0) PadPicture(*picture);
-    pictures.push_back(std::move(*picture));
-  }
-  PackAtlas(std::move(pictures), font);
+  auto pictures = RenderGlyphs(face, sizePixels, ascender, font.smooth);
+  if (!pictures) return pictures.failure();
+  PackAtlas(std::move(*pictures), font);
   return {};
 }
 
@@ -181,7 +233,9 @@ Result<FontRef> FontFromBytes(std::span<const std::uint8_t> bytes, const std::st
   if (!sized) return sized.failure();
   auto font = std::make_shared<TImageFont>();
   font->name = name;
-  if (auto drawn = RasteriseFace(face->get(), style, *font); !drawn) return drawn.failure();
+  if (auto drawn = RasteriseFace(face->get(), sizePixels, style, *font); !drawn) {
+    return drawn.failure();
+  }
   return font;
 }
 

@@ -14,9 +14,9 @@
 namespace brindlecove::testing {
 namespace {
 
-void ExpectRejected(const std::string& path, const std::string& reason) {
+void ExpectRejected(const std::string& path, const std::string& reason, int sizePixels = 15) {
   ::testing::internal::CaptureStderr();
-  const FontRef font = LoadImageFont(path, 15, kFontSmooth);
+  const FontRef font = LoadImageFont(path, sizePixels, kFontSmooth);
   const std::string output = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(font, nullptr) << path;
   EXPECT_EQ(output, "Cannot load font \"" + path + "\": " + reason + "\n");
@@ -88,6 +88,14 @@ TEST(FontFiles, BitmapFontsOtherThanTrueTypeStillLoad) {
     EXPECT_EQ(font->Find(U'A')->advance, 5) << path;
     EXPECT_EQ(font->Find(U'A')->height, 6) << path;
   }
+}
+
+// FreeType gives such a glyph its size and no pixels; converting it used to crash.
+TEST(FontFiles, BitmapGlyphWithoutItsPixelsIsRefused) {
+  std::string body = kBdfBody;
+  const std::size_t bitmap = body.find("BITMAP\n");
+  body.erase(bitmap, body.find("ENDCHAR") - bitmap);
+  ExpectRejected(WriteFile("no-pixels.bdf", body), "rendering code 65 gave no pixels", 8);
 }
 
 }  // namespace
