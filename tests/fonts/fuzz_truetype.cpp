@@ -26,7 +26,7 @@ void CheckAtlas(const brindlecove::TImageFont& font) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kSettingsSize) return 0;
-  const int sizePixels = static_cast<std::int8_t>(data[0]);
+  const int sizePixels = data[0] < 128 ? data[0] : data[0] - 256;
   const int style = data[1];
   const std::span<const std::uint8_t> file(data + kSettingsSize, size - kSettingsSize);
   if (auto font = brindlecove::detail::FontFromBytes(file, "fuzz", sizePixels, style)) {

@@ -36,7 +36,7 @@ HostileFiles::~HostileFiles() {
 }
 
 std::string HostileFiles::Fifo() const {
-  const std::string path = folder_ / "fifo";
+  std::string path = folder_ / "fifo";
   Require(mkfifo(path.c_str(), 0600) == 0, "mkfifo");
   return path;
 }
@@ -48,7 +48,7 @@ std::string HostileFiles::LinkToDevZero() const {
 }
 
 std::string HostileFiles::Socket() const {
-  const std::string path = folder_ / "socket";
+  std::string path = folder_ / "socket";
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   Require(path.size() < sizeof address.sun_path, "socket path length");
