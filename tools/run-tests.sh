@@ -10,7 +10,7 @@ source "$root/tools/packages.sh"
 ensure_packages "${brindlecove_build_packages[@]}" "${brindlecove_test_packages[@]}"
 
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_seconds=${FUZZ_SECONDS:-50}  # four fuzzers and their build within about five minutes
 cd "$root"
 
 sources() {
@@ -55,20 +55,26 @@ check_tidy() {
     xargs -P "$jobs" -n 8 clang-tidy -p "$root/build/plain" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 }
 
+# Each fuzzer runs from its corpus (corpus_NAME beside fuzz_NAME.cpp), with fuzz_NAME.dict as its
+# dictionary when there is one. The targets' own stderr (a line per refused input) is closed:
+# writing it costs more than the input, and sanitizer reports still come through.
 run_fuzzers() {
   echo "== fuzz (${fuzz_seconds}s each)"
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRINDLECOVE_FUZZ=ON -DBRINDLECOVE_BENCH=OFF >/dev/null
-  local source name corpus work
+  local source name corpus dict work options
   for source in tests/*/fuzz_*.cpp; do
     name=$(basename "$source" .cpp)
     corpus="$(dirname "$source")/corpus_${name#fuzz_}"
+    dict="${source%.cpp}.dict"
+    options=(-max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+      -close_fd_mask=2 -artifact_prefix="$root/build/fuzz/$name-")
+    if [ -f "$dict" ]; then options+=(-dict="$dict"); fi
     cmake --build "$root/build/fuzz" --target "$name" -j "$jobs"
     work=$(mktemp -d)
     echo "-- $name"
-    "$(find "$root/build/fuzz" -name "$name" -type f -perm -u+x | head -n 1)" \
-      -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$root/build/fuzz/$name-" "$work" "$corpus" 2>&1 | tail -n 12
+    "$(find "$root/build/fuzz" -name "$name" -type f -perm -u+x | head -n 1)" "${options[@]}" \
+      "$work" "$corpus" 2>&1 | tail -n 12
     rm -rf "$work"
   done
 }

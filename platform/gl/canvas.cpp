@@ -8,6 +8,7 @@
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/renderer.h"
+#include "platform/gl/texture_budget.h"
 #include "platform/gl/window.h"
 #include "platform/input/events.h"
 
@@ -58,6 +59,7 @@ Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*fl
   Result<std::unique_ptr<GlWindow>> window = GlWindow::Open(layer.title, width, height, depth != 0);
   if (!window) return window.failure();
   BeginTextureContext();
+  FitImageBudgetToTextures();
   Result<std::unique_ptr<QuadRenderer>> renderer = QuadRenderer::Create(width, height);
   if (!renderer) {
     EndTextureContext();

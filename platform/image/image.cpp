@@ -1,10 +1,10 @@
 #include "brindlecove/platform/image.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 
+#include "platform/core/asset_file.h"
 #include "platform/image/png_decode.h"
 
 namespace brindlecove {
@@ -15,6 +15,7 @@ using detail::DecodedPicture;
 constexpr std::size_t kBytesPerPixel = 4;
 
 MaskColor gMaskColor;
+ImageBudget gBudget;
 
 struct StripLayout {
   int cellWidth = 0;
@@ -23,8 +24,12 @@ struct StripLayout {
   int cellCount = 0;
 };
 
-ImageRef Fail(const std::string& name, const std::string& reason) {
-  std::fprintf(stderr, "Cannot load image \"%s\": %s\n", name.c_str(), reason.c_str());
+using PngBytes = std::span<const std::uint8_t>;
+
+// The public edge: a failure becomes one line on stderr and a null image.
+ImageRef Reported(const std::string& name, Result<ImageRef> image) {
+  if (image) return std::move(*image);
+  std::fprintf(stderr, "Cannot load image \"%s\": %s\n", name.c_str(), image.reason().c_str());
   return nullptr;
 }
 
@@ -58,20 +63,20 @@ std::string LayoutText(const StripLayout& layout) {
          ", cell count " + std::to_string(layout.cellCount);
 }
 
-std::string CheckLayout(const StripLayout& layout) {
+Result<void> CheckLayout(const StripLayout& layout) {
   if (layout.cellWidth > 0 && layout.cellHeight > 0 && layout.firstCell >= 0 &&
       layout.cellCount > 0) {
     return {};
   }
-  return "bad strip layout (" + LayoutText(layout) + ")";
+  return Fail("bad strip layout (" + LayoutText(layout) + ")");
 }
 
-std::string CheckCellsFit(const StripLayout& layout, const DecodedPicture& picture) {
+Result<void> CheckCellsFit(const StripLayout& layout, const DecodedPicture& picture) {
   const std::int64_t cells =
       std::int64_t{picture.width / layout.cellWidth} * (picture.height / layout.cellHeight);
   if (std::int64_t{layout.firstCell} + layout.cellCount <= cells) return {};
-  return "too few cells (the picture holds " + std::to_string(cells) + ", the strip takes " +
-         LayoutText(layout) + ")";
+  return Fail("too few cells (the picture holds " + std::to_string(cells) + ", the strip takes " +
+              LayoutText(layout) + ")");
 }
 
 std::vector<std::uint8_t> CutCells(const DecodedPicture& picture, const StripLayout& layout) {
@@ -91,21 +96,35 @@ std::vector<std::uint8_t> CutCells(const DecodedPicture& picture, const StripLay
   return pixels;
 }
 
-std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
-  if (!file) {
-    return errno == ENOENT ? "file not found"
-                           : std::string("cannot open file (") + std::strerror(errno) + ")";
-  }
-  std::uint8_t buffer[1 << 16];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + count);
-  }
-  if (std::ferror(file.get()))
-    return std::string("cannot read file (") + std::strerror(errno) + ")";
-  return {};
+Result<ImageRef> DecodeSingle(PngBytes png, int flags) {
+  auto picture = detail::DecodePng(png, gBudget);
+  if (!picture) return picture.failure();
+  const int resolved = ResolveFlags(flags);
+  ApplyMask(*picture, resolved);
+  return MakeImage(picture->width, picture->height, 1, resolved, std::move(picture->rgba));
+}
+
+Result<ImageRef> DecodeStrip(PngBytes png, const StripLayout& layout, int flags) {
+  if (auto valid = CheckLayout(layout); !valid) return valid.failure();
+  auto picture = detail::DecodePng(png, gBudget);
+  if (!picture) return picture.failure();
+  if (auto fits = CheckCellsFit(layout, *picture); !fits) return fits.failure();
+  const int resolved = ResolveFlags(flags);
+  ApplyMask(*picture, resolved);
+  return MakeImage(layout.cellWidth, layout.cellHeight, layout.cellCount, resolved,
+                   CutCells(*picture, layout));
+}
+
+// The picture's signature and size are checked from the file's first bytes, before the rest of
+// it is read.
+Result<ImageRef> FromFile(const std::string& path,
+                          const std::function<Result<ImageRef>(PngBytes)>& decode) {
+  AssetFileRules rules;
+  rules.headBytes = detail::kPngHeadBytes;
+  rules.checkHead = [](PngBytes head) { return detail::CheckPngHead(head, gBudget); };
+  auto bytes = ReadAssetFile(path, rules);
+  if (!bytes) return bytes.failure();
+  return decode(*bytes);
 }
 
 }  // namespace
@@ -126,43 +145,34 @@ MaskColor CurrentMaskColor() {
   return gMaskColor;
 }
 
-ImageRef DecodeImage(std::span<const std::uint8_t> png, const std::string& name, int flags) {
-  DecodedPicture picture;
-  if (std::string reason = detail::DecodePng(png, picture); !reason.empty()) {
-    return Fail(name, reason);
-  }
-  const int resolved = ResolveFlags(flags);
-  ApplyMask(picture, resolved);
-  return MakeImage(picture.width, picture.height, 1, resolved, std::move(picture.rgba));
+void SetImageBudget(const ImageBudget& budget) {
+  gBudget = {std::max(budget.maxSide, 0), std::max<std::int64_t>(budget.maxPixels, 0)};
 }
 
-ImageRef DecodeImageStrip(std::span<const std::uint8_t> png, const std::string& name, int cellWidth,
-                          int cellHeight, int firstCell, int cellCount, int flags) {
+ImageBudget CurrentImageBudget() {
+  return gBudget;
+}
+
+ImageRef DecodeImage(PngBytes png, const std::string& name, int flags) {
+  return Reported(name, DecodeSingle(png, flags));
+}
+
+ImageRef DecodeImageStrip(PngBytes png, const std::string& name, int cellWidth, int cellHeight,
+                          int firstCell, int cellCount, int flags) {
   const StripLayout layout{cellWidth, cellHeight, firstCell, cellCount};
-  if (std::string reason = CheckLayout(layout); !reason.empty()) return Fail(name, reason);
-  DecodedPicture picture;
-  if (std::string reason = detail::DecodePng(png, picture); !reason.empty()) {
-    return Fail(name, reason);
-  }
-  if (std::string reason = CheckCellsFit(layout, picture); !reason.empty()) {
-    return Fail(name, reason);
-  }
-  const int resolved = ResolveFlags(flags);
-  ApplyMask(picture, resolved);
-  return MakeImage(cellWidth, cellHeight, cellCount, resolved, CutCells(picture, layout));
+  return Reported(name, DecodeStrip(png, layout, flags));
 }
 
 ImageRef LoadImage(const std::string& path, int flags) {
-  std::vector<std::uint8_t> bytes;
-  if (std::string reason = ReadWholeFile(path, bytes); !reason.empty()) return Fail(path, reason);
-  return DecodeImage(bytes, path, flags);
+  return Reported(path, FromFile(path, [flags](PngBytes png) { return DecodeSingle(png, flags); }));
 }
 
 ImageRef LoadImageStrip(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                         int cellCount, int flags) {
-  std::vector<std::uint8_t> bytes;
-  if (std::string reason = ReadWholeFile(path, bytes); !reason.empty()) return Fail(path, reason);
-  return DecodeImageStrip(bytes, path, cellWidth, cellHeight, firstCell, cellCount, flags);
+  const StripLayout layout{cellWidth, cellHeight, firstCell, cellCount};
+  return Reported(path, FromFile(path, [&layout, flags](PngBytes png) {
+                    return DecodeStrip(png, layout, flags);
+                  }));
 }
 
 }  // namespace brindlecove

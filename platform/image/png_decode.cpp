@@ -4,15 +4,19 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
-
-#include "brindlecove/platform/image.h"
 
 namespace brindlecove::detail {
 namespace {
 
 constexpr std::size_t kChunkMallocMax = std::size_t{4} << 20;
+// libpng leaves some ancillary chunks (sCAL, for one) out of the chunk limit above, so a few bytes
+// that declare a chunk of gigabytes have it allocate as much. Its own row buffers stay far below
+// this for any side up to a million pixels.
+constexpr png_alloc_size_t kLargestLibpngBlock = std::size_t{16} << 20;
 // No deflate stream expands more than 1032-fold, so a file much shorter than its pixels is cut off
 // or lying about its size; rejecting it early spares a huge allocation.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
@@ -34,6 +38,14 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 // libpng warns about harmless oddities (bad ancillary chunks, sRGB profiles); users need not know.
 void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+png_voidp AllocateBounded(png_structp /*png*/, png_alloc_size_t size) {
+  return size <= kLargestLibpngBlock ? std::malloc(size) : nullptr;
+}
+
+void Release(png_structp /*png*/, png_voidp block) {
+  std::free(block);
+}
 
 void ReadPngBytes(png_structp png, png_bytep out, std::size_t count) {
   auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
@@ -82,21 +94,35 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
 
 class PngReader {
  public:
-  explicit PngReader(ReadState& state)
-      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnPngError, OnPngWarning)),
+  PngReader(ReadState& state, int maxSide)
+      : png_(png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state, OnPngError, OnPngWarning,
+                                      nullptr, AllocateBounded, Release)),
         info_(png_ ? png_create_info_struct(png_) : nullptr) {
     if (!info_) return;
     png_set_read_fn(png_, &state, ReadPngBytes);
-    png_set_user_limits(png_, kMaxImageSide, kMaxImageSide);
+    png_set_user_limits(png_, maxSide, maxSide);
     png_set_chunk_malloc_max(png_, kChunkMallocMax);
+#ifdef BRINDLECOVE_FUZZING
+    // Mutated inputs seldom keep their checksums; the fuzzer should reach the decoding behind them.
+    png_set_crc_action(png_, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   }
-  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  ~PngReader() {
+    png_destroy_read_struct(&png_, &info_, nullptr);
+  }
   PngReader(const PngReader&) = delete;
   PngReader& operator=(const PngReader&) = delete;
 
-  bool Ready() const { return info_ != nullptr; }
-  png_structp png() const { return png_; }
-  png_infop info() const { return info_; }
+  bool Ready() const {
+    return info_ != nullptr;
+  }
+  png_structp png() const {
+    return png_;
+  }
+  png_infop info() const {
+    return info_;
+  }
 
  private:
   png_structp png_;
@@ -113,59 +139,75 @@ std::string SizeText(std::uint64_t width, std::uint64_t height) {
 }
 
 // Reads the size from the IHDR chunk, which must come first, before libpng allocates anything.
-std::string CheckDeclaredSize(std::span<const std::uint8_t> bytes) {
-  constexpr std::size_t kTypeOffset = 12, kWidthOffset = 16, kHeightOffset = 20, kEnd = 24;
-  if (bytes.size() < kEnd) return {};
+Result<void> CheckDeclaredSides(std::span<const std::uint8_t> bytes, int maxSide) {
+  constexpr std::size_t kTypeOffset = 12, kWidthOffset = 16, kHeightOffset = 20;
+  static_assert(kPngHeadBytes == kHeightOffset + 4);
+  if (bytes.size() < kPngHeadBytes) return {};
   if (std::string_view(reinterpret_cast<const char*>(bytes.data()) + kTypeOffset, 4) != "IHDR") {
     return {};
   }
   const png_uint_32 width = png_get_uint_32(bytes.data() + kWidthOffset);
   const png_uint_32 height = png_get_uint_32(bytes.data() + kHeightOffset);
-  if (width <= kMaxImageSide && height <= kMaxImageSide) return {};
-  return "too large (" + SizeText(width, height) + ", at most " + std::to_string(kMaxImageSide) +
-         " on a side)";
+  const auto side = static_cast<png_uint_32>(maxSide);
+  if (width <= side && height <= side) return {};
+  return Fail("too large (" + SizeText(width, height) + ", at most " + std::to_string(maxSide) +
+              " on a side)");
 }
 
-std::string FailureReason(const ReadState& state) {
-  if (state.ranOut) return "truncated PNG data";
-  return std::string("corrupt PNG data (") + state.message + ")";
+Failure ReadFailure(const ReadState& state) {
+  if (state.ranOut) return Fail("truncated PNG data");
+  return Fail(std::string("corrupt PNG data (") + state.message + ")");
 }
 
-std::string ReadPicture(PngReader& reader, const ReadState& state, DecodedPicture& picture) {
-  PictureHeader header;
-  if (!ReadHeader(reader.png(), reader.info(), &header)) return FailureReason(state);
+Result<void> CheckHeader(const PictureHeader& header, const ReadState& state,
+                         const ImageBudget& budget) {
   if (std::uint64_t{header.sourceRowBytes} * header.height > state.size * kMaxDeflateRatio) {
-    return "truncated PNG data (too short for " + SizeText(header.width, header.height) + ")";
+    return Fail("truncated PNG data (too short for " + SizeText(header.width, header.height) + ")");
+  }
+  if (std::uint64_t{header.width} * header.height > static_cast<std::uint64_t>(budget.maxPixels)) {
+    return Fail("too large (" + SizeText(header.width, header.height) + ", at most " +
+                std::to_string(budget.maxPixels) + " pixels in all)");
   }
   // Guards the row pointers below against a transform that did not give four bytes a pixel.
-  if (header.rowBytes != std::size_t{header.width} * 4) return "unsupported pixel layout";
+  if (header.rowBytes != std::size_t{header.width} * 4) return Fail("unsupported pixel layout");
+  return {};
+}
+
+Result<DecodedPicture> ReadPicture(PngReader& reader, const ReadState& state,
+                                   const ImageBudget& budget) {
+  PictureHeader header;
+  if (!ReadHeader(reader.png(), reader.info(), &header)) return ReadFailure(state);
+  if (auto fits = CheckHeader(header, state, budget); !fits) return fits.failure();
 
   std::vector<std::uint8_t> rgba(header.rowBytes * header.height);
   std::vector<png_bytep> rows(header.height);
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = rgba.data() + y * header.rowBytes;
-  if (!ReadRows(reader.png(), reader.info(), rows.data())) return FailureReason(state);
+  if (!ReadRows(reader.png(), reader.info(), rows.data())) return ReadFailure(state);
 
+  DecodedPicture picture;
   picture.width = static_cast<int>(header.width);
   picture.height = static_cast<int>(header.height);
   picture.hasAlpha = header.hasAlpha;
   picture.rgba = std::move(rgba);
-  return {};
+  return picture;
 }
 
 }  // namespace
 
-std::string DecodePng(std::span<const std::uint8_t> png, DecodedPicture& picture) {
-  picture = {};
-  if (png.empty()) return "empty file";
-  if (!HasPngSignature(png)) return "not a PNG file";
-  if (std::string tooLarge = CheckDeclaredSize(png); !tooLarge.empty()) return tooLarge;
+Result<void> CheckPngHead(std::span<const std::uint8_t> head, const ImageBudget& budget) {
+  if (head.empty()) return Fail("empty file");
+  if (!HasPngSignature(head)) return Fail("not a PNG file");
+  return CheckDeclaredSides(head, budget.maxSide);
+}
 
+Result<DecodedPicture> DecodePng(std::span<const std::uint8_t> png, const ImageBudget& budget) {
+  if (auto head = CheckPngHead(png, budget); !head) return head.failure();
   ReadState state;
   state.data = png.data();
   state.size = png.size();
-  PngReader reader(state);
-  if (!reader.Ready()) return "out of memory";
-  return ReadPicture(reader, state, picture);
+  PngReader reader(state, budget.maxSide);
+  if (!reader.Ready()) return Fail("out of memory");
+  return ReadPicture(reader, state, budget);
 }
 
 }  // namespace brindlecove::detail

@@ -1,10 +1,13 @@
 // PNG decoding to straight RGBA8, kept apart from the image objects built on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
+
+#include "brindlecove/platform/image.h"
+#include "brindlecove/platform/result.h"
 
 namespace brindlecove::detail {
 
@@ -15,7 +18,10 @@ struct DecodedPicture {
   std::vector<std::uint8_t> rgba;
 };
 
-// Empty on success; otherwise why the bytes are no picture, and `picture` is left empty.
-std::string DecodePng(std::span<const std::uint8_t> png, DecodedPicture& picture);
+// The signature and the declared size: what the first bytes of a file tell.
+constexpr std::size_t kPngHeadBytes = 24;
+Result<void> CheckPngHead(std::span<const std::uint8_t> head, const ImageBudget& budget);
+
+Result<DecodedPicture> DecodePng(std::span<const std::uint8_t> png, const ImageBudget& budget);
 
 }  // namespace brindlecove::detail

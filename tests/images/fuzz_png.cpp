@@ -1,5 +1,6 @@
 // Input: four bytes of strip layout (cell width, cell height, first cell, cell count, each a
-// signed byte), then the PNG file.
+// signed byte), then the PNG file. The corpus holds small made-up pictures and the demo's skins
+// behind the layouts that the demo cuts them with.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,6 +22,14 @@ void CheckFrames(const brindlecove::TImage& image) {
 }
 
 }  // namespace
+
+// A megapixel reaches every path of the decoder. Without chunk checksums, a few kilobytes can
+// declare and inflate to a hundred megabytes of pixels, which slows the fuzzer to a crawl and
+// runs it into its memory limit.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  brindlecove::SetImageBudget({brindlecove::kMaxImageSide, std::int64_t{1} << 20});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kLayoutSize) return 0;

@@ -22,7 +22,7 @@ void PrintTo(const DecodeCase& decodeCase, std::ostream* out) {
 }
 
 PngRecipe Row(int colorType, int bitDepth, std::vector<std::uint16_t> samples, int width) {
-  return MakeSpec(width, 1, colorType, bitDepth, std::move(samples));
+  return MakeRecipe(width, 1, colorType, bitDepth, std::move(samples));
 }
 
 PngRecipe PaletteRow(int bitDepth, const std::vector<std::uint16_t>& indices,
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(ColourTypes, DecodeTable,
 
 // A picture big enough for every Adam7 pass, with ragged edges.
 PngRecipe Pattern(int colorType, int bitDepth, int channels) {
-  PngRecipe recipe = MakeSpec(13, 11, colorType, bitDepth);
+  PngRecipe recipe = MakeRecipe(13, 11, colorType, bitDepth);
   const int levels = 1 << bitDepth;
   for (int i = 0; i < recipe.width * recipe.height * channels; ++i) {
     recipe.samples.push_back(static_cast<std::uint16_t>((i * 7919 + 13) % levels));

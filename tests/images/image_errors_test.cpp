@@ -16,13 +16,13 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes SmallRgb() {
-  PngRecipe recipe = MakeSpec(8, 8, PNG_COLOR_TYPE_RGB, 8);
+  PngRecipe recipe = MakeRecipe(8, 8, PNG_COLOR_TYPE_RGB, 8);
   for (int i = 0; i < 8 * 8 * 3; ++i) recipe.samples.push_back(std::uint16_t(i * 31 % 256));
   return EncodePng(recipe);
 }
 
 Bytes GreyLine(int width, int height) {
-  PngRecipe recipe = MakeSpec(width, height, PNG_COLOR_TYPE_GRAY, 1);
+  PngRecipe recipe = MakeRecipe(width, height, PNG_COLOR_TYPE_GRAY, 1);
   recipe.samples.assign(std::size_t(width) * height, 1);
   return EncodePng(recipe);
 }
@@ -57,6 +57,18 @@ Bytes WithSize(Bytes png, std::uint32_t width, std::uint32_t height) {
   return png;
 }
 
+// Declares an ancillary chunk of `length` bytes right after the header, with only a few of them
+// present.
+Bytes WithShortChunk(Bytes png, const std::string& type, std::uint32_t length) {
+  constexpr std::size_t kAfterHeader = 33;
+  Bytes chunk(8, 0);
+  png_save_uint_32(chunk.data(), length);
+  std::copy(type.begin(), type.end(), chunk.begin() + 4);
+  chunk.insert(chunk.end(), {1, 2, 3, 4});
+  png.insert(png.begin() + kAfterHeader, chunk.begin(), chunk.end());
+  return png;
+}
+
 struct BadInput {
   std::string name;
   std::function<Bytes()> bytes;
@@ -82,22 +94,13 @@ std::vector<BadInput> BadInputs() {
       {"SizeOfNothing", [] { return WithSize(GreyLine(4, 1), 0, 1); }, "corrupt PNG data"},
       // A few bytes cannot inflate to a gigabyte of pixels.
       {"HugeButShort", [] { return WithSize(SmallRgb(), 16384, 16384); }, "truncated PNG data"},
+      // libpng would allocate the whole chunk before reading it.
+      {"ChunkOfGigabytes", [] { return WithShortChunk(SmallRgb(), "sCAL", 0x60000000); },
+       "truncated PNG data"},
   };
 }
 
 class BadFile : public ::testing::TestWithParam<BadInput> {};
-
-// Each load is checked for exactly one line naming the file and the reason.
-void ExpectRejected(const std::function<ImageRef()>& load, const std::string& name,
-                    const std::string& reason) {
-  ::testing::internal::CaptureStderr();
-  const ImageRef image = load();
-  const std::string output = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(image, nullptr);
-  EXPECT_EQ(output.rfind("Cannot load image \"" + name + "\": " + reason, 0), 0u) << output;
-  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-  EXPECT_EQ(output.back(), '\n');
-}
 
 TEST_P(BadFile, IsRejectedWithOneLine) {
   const BadInput& input = GetParam();

@@ -25,7 +25,7 @@ void PrintTo(const MaskCase& maskCase, std::ostream* out) {
 }
 
 PngRecipe TwoPixels(int colorType, int bitDepth, std::vector<std::uint16_t> samples) {
-  return MakeSpec(2, 1, colorType, bitDepth, std::move(samples));
+  return MakeRecipe(2, 1, colorType, bitDepth, std::move(samples));
 }
 
 PngRecipe MagentaPalette(std::vector<std::uint8_t> alpha) {

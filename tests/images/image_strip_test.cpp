@@ -18,7 +18,7 @@ Rgba SourcePixel(int x, int y) {
 }
 
 std::vector<std::uint8_t> Picture(int width, int height) {
-  PngRecipe recipe = MakeSpec(width, height, PNG_COLOR_TYPE_RGB, 8);
+  PngRecipe recipe = MakeRecipe(width, height, PNG_COLOR_TYPE_RGB, 8);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Rgba pixel = SourcePixel(x, y);

@@ -61,8 +61,8 @@ void SetTransparency(const WriteStructs& out, const PngRecipe& recipe) {
 
 }  // namespace
 
-PngRecipe MakeSpec(int width, int height, int colorType, int bitDepth,
-                   std::vector<std::uint16_t> samples) {
+PngRecipe MakeRecipe(int width, int height, int colorType, int bitDepth,
+                     std::vector<std::uint16_t> samples) {
   PngRecipe recipe;
   recipe.width = width;
   recipe.height = height;
@@ -99,7 +99,7 @@ std::vector<std::uint8_t> EncodePng(const PngRecipe& recipe) {
   for (auto& row : rows) rowPointers.push_back(row.data());
 
   std::vector<std::uint8_t> bytes;
-  WriteStructs out;  // libpng aborts the test run on a writing error: the specs here are valid
+  WriteStructs out;  // libpng aborts the test run on a writing error: the recipes here are valid
   png_set_write_fn(out.png, &bytes, AppendBytes, nullptr);
   png_set_IHDR(out.png, out.info, recipe.width, recipe.height, recipe.bitDepth, recipe.colorType,
                recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
@@ -110,6 +110,19 @@ std::vector<std::uint8_t> EncodePng(const PngRecipe& recipe) {
   SetTransparency(out, recipe);
   png_write_info(out.png, out.info);
   png_write_image(out.png, rowPointers.data());
+  png_write_end(out.png, nullptr);
+  return bytes;
+}
+
+std::vector<std::uint8_t> EncodeBlankPng(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> bytes;
+  WriteStructs out;
+  png_set_write_fn(out.png, &bytes, AppendBytes, nullptr);
+  png_set_IHDR(out.png, out.info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(out.png, out.info);
+  std::vector<std::uint8_t> row((std::size_t{width} + 7) / 8);
+  for (std::uint32_t y = 0; y < height; ++y) png_write_row(out.png, row.data());
   png_write_end(out.png, nullptr);
   return bytes;
 }

@@ -23,12 +23,14 @@ struct PngRecipe {
   std::optional<png_color_16> transparentKey;  // the tRNS chunk of a grey or RGB picture
 };
 
-PngRecipe MakeSpec(int width, int height, int colorType, int bitDepth,
-                   std::vector<std::uint16_t> samples = {});
+PngRecipe MakeRecipe(int width, int height, int colorType, int bitDepth,
+                     std::vector<std::uint16_t> samples = {});
 png_color_16 GreyKey(std::uint16_t grey);
 png_color_16 RgbKey(std::uint16_t red, std::uint16_t green, std::uint16_t blue);
 
 std::vector<std::uint8_t> EncodePng(const PngRecipe& recipe);
+// A valid black picture of one bit a pixel, written row by row: large sizes cost little memory.
+std::vector<std::uint8_t> EncodeBlankPng(std::uint32_t width, std::uint32_t height);
 
 // Rewrites the size in the IHDR chunk (with its checksum) without touching the pixel data.
 void PatchDeclaredSize(std::vector<std::uint8_t>& png, std::uint32_t width, std::uint32_t height);

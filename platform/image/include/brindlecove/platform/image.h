@@ -20,6 +20,7 @@ enum ImageFlag : int {
 };
 constexpr int kImageAutoFlags = -1;  // masked and filtered
 constexpr int kMaxImageSide = 16384;
+constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;  // 64 MiB as RGBA8
 
 // Straight (not premultiplied) RGBA8 pixels, frame after frame, each frame row by row.
 struct TImage {
@@ -38,6 +39,15 @@ struct MaskColor {
 };
 void SetMaskColor(int r, int g, int b);
 MaskColor CurrentMaskColor();
+
+// Pictures beyond the budget are refused before their pixels are decoded. Opening the canvas
+// narrows the largest side to what its textures can hold.
+struct ImageBudget {
+  int maxSide = kMaxImageSide;
+  std::int64_t maxPixels = kMaxImagePixels;
+};
+void SetImageBudget(const ImageBudget& budget);
+ImageBudget CurrentImageBudget();
 
 // Loads fail with one line on stderr naming the file and the reason, and give null.
 ImageRef LoadImage(const std::string& path, int flags);
