@@ -72,10 +72,13 @@ void TSlider::InitSlider(ImageRef knob, std::uint8_t isVertical, double minimum,
 Vector2 TSlider::KnobPos() const {
   const double range = maxValue - minValue;
   const auto along = static_cast<float>(range > 0 ? (value - minValue) / range : 0);
-  const float travelX = std::max(0.0F, size.x - knobSize.x);
-  const float travelY = std::max(0.0F, size.y - knobSize.y);
-  if (vertical != 0) return Vec2ICreate(pos.x + travelX / 2, pos.y + (1 - along) * travelY);
-  return Vec2ICreate(pos.x + along * travelX, pos.y + travelY / 2);
+  // Across the track the knob is centred, and may overhang it.
+  const float acrossX = (size.x - knobSize.x) / 2;
+  const float acrossY = (size.y - knobSize.y) / 2;
+  if (vertical != 0) {
+    return Vec2ICreate(pos.x + acrossX, pos.y + (1 - along) * std::max(0.0F, size.y - knobSize.y));
+  }
+  return Vec2ICreate(pos.x + along * std::max(0.0F, size.x - knobSize.x), pos.y + acrossY);
 }
 
 double TSlider::ValueAt(float px, float py) const {
@@ -83,7 +86,7 @@ double TSlider::ValueAt(float px, float py) const {
   if (travel <= 0) return minValue;
   const float fromStart = vertical != 0 ? pos.y + size.y - knobSize.y / 2 - py
                                         : px - pos.x - knobSize.x / 2;
-  const double along = std::clamp(static_cast<double>(fromStart / travel), 0.0, 1.0);
+  const double along = std::clamp(static_cast<double>(fromStart) / travel, 0.0, 1.0);
   return minValue + along * (maxValue - minValue);
 }
 
