@@ -84,8 +84,8 @@ Vector2 TSlider::KnobPos() const {
 double TSlider::ValueAt(float px, float py) const {
   const float travel = vertical != 0 ? size.y - knobSize.y : size.x - knobSize.x;
   if (travel <= 0) return minValue;
-  const float fromStart = vertical != 0 ? pos.y + size.y - knobSize.y / 2 - py
-                                        : px - pos.x - knobSize.x / 2;
+  const float fromStart =
+      vertical != 0 ? pos.y + size.y - knobSize.y / 2 - py : px - pos.x - knobSize.x / 2;
   const double along = std::clamp(static_cast<double>(fromStart) / travel, 0.0, 1.0);
   return minValue + along * (maxValue - minValue);
 }

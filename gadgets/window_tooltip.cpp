@@ -53,11 +53,12 @@ void TWindow::DrawTooltip() {
   // Above the pointer where there is no room below it.
   const int canvasHeight = platform.CanvasHeight();
   if (canvasHeight > 0 && y + height > canvasHeight) y = pointerY_ - height;
-  const auto x = static_cast<float>(KeptInside(pointerX_ + kOffsetX, width, platform.CanvasWidth()));
+  const auto x =
+      static_cast<float>(KeptInside(pointerX_ + kOffsetX, width, platform.CanvasWidth()));
   const auto top = static_cast<float>(KeptInside(y, height, canvasHeight));
   if (picture != nullptr) {
-    platform.DrawImageScaled(picture, x, top, static_cast<float>(width),
-                             static_cast<float>(height), 0);
+    platform.DrawImageScaled(picture, x, top, static_cast<float>(width), static_cast<float>(height),
+                             0);
   }
   if (!text.empty()) platform.DrawText(text, x + kPadding, top + kPadding);
 }

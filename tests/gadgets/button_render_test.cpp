@@ -60,8 +60,11 @@ TEST_F(ButtonRenderTest, HoldPressedKeepsThePressedFrameWhileTheButtonIsDown) {
     int x, hitCount;
     bool held;
     Rgba color;
-  } const frames[] = {{30, 1, true, kPressed}, {30, 0, true, kPressed}, {0, 0, true, kNormal},
-                      {45, 0, true, kPressed}, {45, 0, false, kOver}};
+  } const frames[] = {{30, 1, true, kPressed},
+                      {30, 0, true, kPressed},
+                      {0, 0, true, kNormal},
+                      {45, 0, true, kPressed},
+                      {45, 0, false, kOver}};
   for (const auto& f : frames) {
     SCOPED_TRACE(::testing::Message() << "pointer x " << f.x << " held " << f.held);
     Pointer().HoldLeftButton(f.held);

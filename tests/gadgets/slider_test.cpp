@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{1, 100, 0, 240, 0}, DragCase{1, 100, 0, 60, 100}, DragCase{1, 100, 0, 150, 50},
         DragCase{1, 100, 0, 0, 100}, DragCase{1, 100, 0, 400, 0},
         // Whole steps: 30 and 32.2 give 30, 36.1 gives 40.
-        DragCase{0, 100, 10, 164, 30}, DragCase{0, 100, 10, 168, 30},
-        DragCase{0, 100, 10, 175, 40}, DragCase{1, 100, 10, 96, 80},
+        DragCase{0, 100, 10, 164, 30}, DragCase{0, 100, 10, 168, 30}, DragCase{0, 100, 10, 175, 40},
+        DragCase{1, 100, 10, 96, 80},
         // 0 to 10 in steps of 3: 9.5 is nearer 9, 9.67 nearer the top, which is a stop too.
         DragCase{0, 10, 3, 281, 9}, DragCase{0, 10, 3, 284, 10}, DragCase{0, 10, 3, 290, 10}));
 
@@ -187,14 +187,14 @@ TEST_F(SliderTest, InitSliderOrdersTheRangeAndPutsTheValueOnItsSteps) {
     double minimum, maximum, step, value;
     double minValue, maxValue, stepAfter, valueAfter, page;
   } const cases[] = {
-      {0, 100, 1, 0, 0, 100, 1, 0, 10},      {100, 0, 1, 150, 0, 100, 1, 100, 10},
-      {0, 100, 5, 47, 0, 100, 5, 45, 10},    {-10, 10, -2, 3, -10, 10, 2, 4, 2},
-      {0, 10, 3, 1, 0, 10, 3, 0, 3},         {0, 1, 0, 0.25, 0, 1, 0, 0.25, 0.1},
+      {0, 100, 1, 0, 0, 100, 1, 0, 10},   {100, 0, 1, 150, 0, 100, 1, 100, 10},
+      {0, 100, 5, 47, 0, 100, 5, 45, 10}, {-10, 10, -2, 3, -10, 10, 2, 4, 2},
+      {0, 10, 3, 1, 0, 10, 3, 0, 3},      {0, 1, 0, 0.25, 0, 1, 0, 0.25, 0.1},
       {5, 5, 1, 9, 5, 5, 1, 5, 1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.minimum << " to " << c.maximum << " step " << c.step
-                                      << " value " << c.value);
+    SCOPED_TRACE(::testing::Message()
+                 << c.minimum << " to " << c.maximum << " step " << c.step << " value " << c.value);
     slider->InitSlider(nullptr, 0, c.minimum, c.maximum, c.step, c.value);
     EXPECT_DOUBLE_EQ(slider->minValue, c.minValue);
     EXPECT_DOUBLE_EQ(slider->maxValue, c.maxValue);

@@ -137,8 +137,8 @@ TEST_F(TooltipTest, TheTooltipIsKeptInsideTheCanvas) {
       {20, 100, 30, 600, 0, 124},      // a canvas narrower than the box: from its left edge
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "pointer " << c.x << ", " << c.y << " on "
-                                      << c.canvasWidth << " x " << c.canvasHeight);
+    SCOPED_TRACE(::testing::Message() << "pointer " << c.x << ", " << c.y << " on " << c.canvasWidth
+                                      << " x " << c.canvasHeight);
     platform.canvasWidth = c.canvasWidth;
     platform.canvasHeight = c.canvasHeight;
     Frames(kDelay + 1, c.x, c.y);

@@ -40,13 +40,13 @@ class TSlider : public TGadget {
   static std::shared_ptr<TSlider> CreateSlider(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 
-  ImageRef knobGfx;                       // null: no knob is drawn, and none can be dragged
-  Vector2 knobSize = Vector2::Create();   // the knob's drawn and hit size
-  std::uint8_t vertical = 0;              // 1: the knob runs from the bottom (minimum) upwards
+  ImageRef knobGfx;                      // null: no knob is drawn, and none can be dragged
+  Vector2 knobSize = Vector2::Create();  // the knob's drawn and hit size
+  std::uint8_t vertical = 0;             // 1: the knob runs from the bottom (minimum) upwards
   double minValue = 0;
   double maxValue = 0;
-  double step = 0;   // the value is minValue plus whole steps, or maxValue; 0: any value
-  double page = 0;   // what a press on the track moves
+  double step = 0;  // the value is minValue plus whole steps, or maxValue; 0: any value
+  double page = 0;  // what a press on the track moves
   double value = 0;
   TGadgetCallback OnChange;  // after each change of value
 
@@ -57,7 +57,7 @@ class TSlider : public TGadget {
   double Snapped(double wanted) const;
   double WheelStep() const;
 
-  Vector2 grab_ = Vector2::Create();  // the pointer's place on the knob when the drag began
+  Vector2 grab_ = Vector2::Create();         // the pointer's place on the knob when the drag began
   Vector2 dragPointer_ = Vector2::Create();  // the pointer when the value last followed it
 };
 
