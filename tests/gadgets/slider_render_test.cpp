@@ -1,6 +1,7 @@
 // A slider drawn through the real canvas: the stretched track and the knob at the value.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "brindlecove/gadgets/slider.h"
@@ -22,6 +23,16 @@ class SliderRenderTest : public GadgetCanvasTest {
     slider->DrawGadget(0);
   }
 
+  struct Expected {
+    int x, y;
+    Rgba color;
+  };
+  static void ExpectPixels(std::initializer_list<Expected> pixels) {
+    for (const Expected& pixel : pixels) {
+      EXPECT_EQ(Pixel(pixel.x, pixel.y), pixel.color) << "at " << pixel.x << ", " << pixel.y;
+    }
+  }
+
   std::shared_ptr<TImage> track = MakeImage(2, 1, Filled(2, kTrack));
   std::shared_ptr<TSlider> slider;
 };
@@ -31,23 +42,21 @@ TEST_F(SliderRenderTest, AHorizontalKnobSitsAtTheValueAndFollowsADrag) {
   slider = TSlider::CreateSlider(8, 20, 80, 8, track, nullptr);
   slider->InitSlider(MakeImage(4, 16, Filled(64, kKnob)), 0, 0, 76, 1, 38);
   DrawFrame(0, 0, 0, false);
-  EXPECT_EQ(Pixel(46, 16), kKnob);
-  EXPECT_EQ(Pixel(49, 31), kKnob);
-  EXPECT_EQ(Pixel(47, 15), kClear);
-  EXPECT_EQ(Pixel(47, 32), kClear);
-  EXPECT_EQ(Pixel(45, 24), kTrack);
-  EXPECT_EQ(Pixel(50, 24), kTrack);
-  EXPECT_EQ(Pixel(8, 20), kTrack);
-  EXPECT_EQ(Pixel(87, 27), kTrack);
-  EXPECT_EQ(Pixel(88, 24), kClear);
-  EXPECT_EQ(Pixel(30, 19), kClear);
+  ExpectPixels({{46, 16, kKnob},
+                {49, 31, kKnob},
+                {47, 15, kClear},
+                {47, 32, kClear},
+                {45, 24, kTrack},
+                {50, 24, kTrack},
+                {8, 20, kTrack},
+                {87, 27, kTrack},
+                {88, 24, kClear},
+                {30, 19, kClear}});
 
   DrawFrame(47, 24, 1, true);  // grabbed one pixel right of its left edge
   DrawFrame(9, 30, 0, true);
   EXPECT_DOUBLE_EQ(slider->value, 0);
-  EXPECT_EQ(Pixel(8, 16), kKnob);
-  EXPECT_EQ(Pixel(46, 16), kClear);
-  EXPECT_EQ(Pixel(46, 24), kTrack);
+  ExpectPixels({{8, 16, kKnob}, {46, 16, kClear}, {46, 24, kTrack}});
 }
 
 TEST_F(SliderRenderTest, AVerticalKnobRisesWithTheValue) {
@@ -55,12 +64,12 @@ TEST_F(SliderRenderTest, AVerticalKnobRisesWithTheValue) {
   slider = TSlider::CreateSlider(40, 4, 8, 56, track, nullptr);
   slider->InitSlider(MakeImage(16, 4, Filled(64, kKnob)), 1, 0, 52, 1, 13);
   DrawFrame(0, 0, 0, false);
-  EXPECT_EQ(Pixel(36, 43), kKnob);
-  EXPECT_EQ(Pixel(51, 46), kKnob);
-  EXPECT_EQ(Pixel(35, 44), kClear);
-  EXPECT_EQ(Pixel(52, 44), kClear);
-  EXPECT_EQ(Pixel(44, 42), kTrack);
-  EXPECT_EQ(Pixel(44, 47), kTrack);
+  ExpectPixels({{36, 43, kKnob},
+                {51, 46, kKnob},
+                {35, 44, kClear},
+                {52, 44, kClear},
+                {44, 42, kTrack},
+                {44, 47, kTrack}});
 }
 
 }  // namespace
