@@ -111,6 +111,16 @@ TEST_F(SliderTest, OnChangeRunsOnlyWhenTheValueChanges) {
   EXPECT_EQ(slider->dragged, 0);
 }
 
+TEST_F(SliderTest, HoldingTheKnobStillNeverChangesTheValue) {
+  // A third: no pixel and no float holds it exactly.
+  slider->InitSlider(MakeImage(20, 30), 0, 0, 1, 0, 1.0 / 3);
+  GrabKnob();
+  for (int frame = 0; frame < 3; ++frame) Frame(170, 60, 0, true);
+  Frame(170, 60, 0, false);
+  EXPECT_TRUE(changes.empty());
+  EXPECT_DOUBLE_EQ(slider->value, 1.0 / 3);
+}
+
 TEST_F(SliderTest, GrabbingTheKnobOffCentreDoesNotMoveIt) {
   slider->InitSlider(MakeImage(20, 30), 0, 0, 100, 0, 50);  // knob from x 190 to 210
   Frame(193, 46, 1, true);
