@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "tests/gadgets/gadget_probes.h"
@@ -32,12 +33,14 @@ class SliderTest : public PlatformTest {
     slider->Update(hitCount);
   }
 
-  // Presses the knob at its centre and keeps the button down.
-  void GrabKnob() {
+  // Presses the knob at its centre and keeps the button down; gives where.
+  std::pair<int, int> GrabKnob() {
     const Vector2 knob = slider->KnobPos();
-    Frame(static_cast<int>(knob.x + slider->knobSize.x / 2),
-          static_cast<int>(knob.y + slider->knobSize.y / 2), 1, true);
-    ASSERT_EQ(slider->dragged, 1);
+    const int x = static_cast<int>(knob.x + slider->knobSize.x / 2);
+    const int y = static_cast<int>(knob.y + slider->knobSize.y / 2);
+    Frame(x, y, 1, true);
+    EXPECT_EQ(slider->dragged, 1);
+    return {x, y};
   }
 
   std::shared_ptr<TSlider> slider;
@@ -112,13 +115,13 @@ TEST_F(SliderTest, OnChangeRunsOnlyWhenTheValueChanges) {
 }
 
 TEST_F(SliderTest, HoldingTheKnobStillNeverChangesTheValue) {
-  // A third: no pixel and no float holds it exactly.
-  slider->InitSlider(MakeImage(20, 30), 0, 0, 1, 0, 1.0 / 3);
-  GrabKnob();
-  for (int frame = 0; frame < 3; ++frame) Frame(170, 60, 0, true);
-  Frame(170, 60, 0, false);
+  // A seventh: the knob sits between pixels, and no float holds the value.
+  slider->InitSlider(MakeImage(20, 30), 0, 0, 1, 0, 1.0 / 7);
+  const auto [x, y] = GrabKnob();
+  for (int frame = 0; frame < 3; ++frame) Frame(x, y, 0, true);
+  Frame(x, y, 0, false);
   EXPECT_TRUE(changes.empty());
-  EXPECT_DOUBLE_EQ(slider->value, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(slider->value, 1.0 / 7);
 }
 
 TEST_F(SliderTest, GrabbingTheKnobOffCentreDoesNotMoveIt) {
