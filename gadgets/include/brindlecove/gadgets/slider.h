@@ -13,9 +13,10 @@ namespace brindlecove {
 // the knob is knobGfx (frame 0) drawn knobSize large at the value's place, centred across the
 // track. Horizontal sliders grow to the right, vertical ones upwards. While enabled and visible:
 // a press on the knob drags it (dragDrop set) until the left button is released, a press on the
-// track elsewhere moves one page towards the pointer, and the wheel moves one step per step
-// while the pointer rests over the track. The base's hit test, switch and OnClick work as for
-// every gadget; OnChange runs whenever the value changes.
+// track elsewhere moves one page towards the pointer, and each wheel step moves one step (a
+// hundredth of the range when step is 0) while the pointer is over the track; steps turned
+// before it came over are dropped. The base's hit test, switch and OnClick work as for every
+// gadget; OnChange runs whenever the value changes.
 class TSlider : public TGadget {
  public:
   // The base update, then the knob's drag, a page or the wheel.
