@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "brindlecove/gadgets/radio_group.h"
 #include "brindlecove/platform/runtime.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
@@ -22,11 +23,59 @@ TButton::Kind KindOfCode(std::uint8_t kindCode) {
 
 }  // namespace
 
+TButton::~TButton() {
+  if (group_) group_->Remove(*this);
+}
+
 void TButton::Update(int hitCount) {
-  if (enabled == 0 || visible == 0) return;
-  UpdateGadget(hitCount);
-  if (typ != Kind::kRadio) return;
-  if (child) child->SetVisible(switch_);
+  if (enabled == 0 || visible == 0) {
+    pressedHere_ = false;  // a press must not outlive a spell of being hidden or disabled
+    return;
+  }
+  if (holdPressed != 0 || clickOnRelease != 0) {
+    UpdatePressAndRelease(hitCount);
+  } else {
+    UpdateGadget(hitCount);
+  }
+  ShowChild();
+}
+
+// UpdateGadget's steps, with the held left button in them.
+void TButton::UpdatePressAndRelease(int hitCount) {
+  ToolkitPlatform& platform = ActivePlatform();
+  const auto px = static_cast<float>(platform.PointerX());
+  const auto py = static_cast<float>(platform.PointerY());
+  const bool held = platform.ButtonHeld(1) != 0;
+  FollowParent();
+  const bool inside = Contains(px, py);
+  const bool pressed = hitCount != 0 && inside;
+  if (pressed) pressedHere_ = true;
+  const bool keptDown = holdPressed != 0 && pressedHere_ && held;
+  state = !inside ? 0 : (pressed || keptDown ? 2 : 1);
+  const bool clicked = clickOnRelease != 0 ? pressedHere_ && !held && inside : pressed;
+  if (!held) pressedHere_ = false;
+  if (clicked) Click();
+}
+
+void TButton::ClickSwitch() {
+  if (typ != Kind::kRadio || !group_) {
+    TGadget::ClickSwitch();
+    return;
+  }
+  group_->Select(*this);
+}
+
+void TButton::ShowChild() {
+  if (typ == Kind::kRadio && child) child->SetVisible(switch_);
+}
+
+void TButton::JoinGroup(std::shared_ptr<TRadioGroup> group) {
+  if (group == group_) return;
+  if (group_) group_->Remove(*this);
+  group_ = std::move(group);
+  if (!group_) return;
+  group_->Add(*this);
+  if (typ == Kind::kRadio && switch_ != 0) group_->Select(*this);
 }
 
 void TButton::Draw() {

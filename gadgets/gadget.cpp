@@ -5,34 +5,25 @@
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
-namespace {
 
-// Through a copy, since a callback may replace or clear its own field while it runs.
-void Call(const TGadgetCallback& callback, TGadget& gadget) {
+void RunCallback(const TGadgetCallback& callback, TGadget& gadget) {
+  if (!callback) return;
+  // Through a copy, since a callback may replace or clear its own field while it runs.
   const TGadgetCallback running = callback;
   running(gadget);
 }
-
-}  // namespace
 
 void TGadget::UpdateGadget(int hitCount) {
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  if (isChild != 0 && relPos) {
-    if (const auto owner = parent.lock()) {
-      pos.Init(owner->pos.x + relPos->x, owner->pos.y + relPos->y);
-    }
-  }
-  if (!(px >= pos.x && py >= pos.y && px <= pos.x + size.x && py <= pos.y + size.y)) {
+  FollowParent();
+  if (!Contains(px, py)) {
     state = 0;
     return;
   }
   state = hitCount != 0 ? 2 : 1;
-  if (state != 2) return;
-  switch_ = switch_ == 0 ? 1 : 0;
-  if (switch_ == 1 && OnSwitch) Call(OnSwitch, *this);
-  if (OnClick) Call(OnClick, *this);
+  if (state == 2) Click();
 }
 
 void TGadget::DrawGadget(int /*unused*/) {
@@ -108,6 +99,28 @@ void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,
   }
   enabled = 1;
   visible = 1;
+}
+
+void TGadget::FollowParent() {
+  if (isChild == 0 || !relPos) return;
+  if (const auto owner = parent.lock()) {
+    pos.Init(owner->pos.x + relPos->x, owner->pos.y + relPos->y);
+  }
+}
+
+bool TGadget::Contains(float px, float py) const {
+  return px >= pos.x && py >= pos.y && px <= pos.x + size.x && py <= pos.y + size.y;
+}
+
+void TGadget::Click() {
+  const bool wasOn = switch_ == 1;
+  ClickSwitch();
+  if (switch_ == 1 && !wasOn) RunCallback(OnSwitch, *this);
+  RunCallback(OnClick, *this);
+}
+
+void TGadget::ClickSwitch() {
+  switch_ = switch_ == 0 ? 1 : 0;
 }
 
 FontScope::FontScope(const FontRef& font) : active_(font != nullptr) {

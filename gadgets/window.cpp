@@ -5,7 +5,10 @@
 namespace brindlecove {
 
 void TWindow::Update(int hitCount) {
-  if (enabled == 0 || visible == 0) return;
+  if (enabled == 0 || visible == 0) {
+    tipGadget_.reset();  // a tooltip would have no update to take it away
+    return;
+  }
   bool gadgetActive = false;
   if (gadgets) {
     for (const auto& gadget : *gadgets) {
@@ -15,6 +18,7 @@ void TWindow::Update(int hitCount) {
     }
   }
   if (!gadgetActive) UpdateGadget(hitCount);
+  if (showToolTipps != 0) UpdateTooltip(hitCount);
 }
 
 void TWindow::Draw() {
@@ -22,6 +26,7 @@ void TWindow::Draw() {
   for (const auto& gadget : *gadgets) {
     if (gadget) gadget->DrawGadget(0);
   }
+  if (showToolTipps != 0) DrawTooltip();
 }
 
 void TWindow::AddGadget(std::shared_ptr<TGadget> gadget) {

@@ -20,6 +20,8 @@ struct OpenCanvasState {
   std::unique_ptr<QuadRenderer> renderer;
   FramePacer pacer;
   int frameNumber = 0;
+  int width = 0;
+  int height = 0;
 };
 
 struct CanvasLayer {
@@ -66,7 +68,7 @@ Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*fl
     return renderer.failure();
   }
   layer.canvas.reset(new OpenCanvasState{std::move(*window), std::move(*renderer),
-                                         FramePacer(hertz, layer.clock)});
+                                         FramePacer(hertz, layer.clock), 0, width, height});
   SetCurrentFont(nullptr);
   CloseAtExit();
   PumpInputEvents();
@@ -94,6 +96,16 @@ void ResetCanvasLayer() {
 
 bool CanvasIsOpen() {
   return Layer().canvas != nullptr;
+}
+
+int CanvasWidth() {
+  const auto& canvas = Layer().canvas;
+  return canvas ? canvas->width : 0;
+}
+
+int CanvasHeight() {
+  const auto& canvas = Layer().canvas;
+  return canvas ? canvas->height : 0;
 }
 
 void SetClearColor(int r, int g, int b) {

@@ -1,6 +1,7 @@
 // The toolkit's platform seam on the real canvas, fonts and input.
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
+#include "brindlecove/platform/image.h"
 #include "brindlecove/platform/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
@@ -25,6 +26,13 @@ class RealPlatform final : public ToolkitPlatform {
   void SetCurrentFont(FontRef font) override { brindlecove::SetCurrentFont(std::move(font)); }
   int TextWidth(std::u16string_view text) override { return brindlecove::TextWidth(text); }
   int TextHeight() override { return brindlecove::TextHeight(); }
+
+  int ButtonHeld(int button) override { return brindlecove::ButtonHeld(button); }
+  int WheelSteps() override { return brindlecove::WheelSteps(); }
+  int CanvasWidth() override { return brindlecove::CanvasWidth(); }
+  int CanvasHeight() override { return brindlecove::CanvasHeight(); }
+  int ImageWidth(const TImage* image) override { return image != nullptr ? image->width : 0; }
+  int ImageHeight(const TImage* image) override { return image != nullptr ? image->height : 0; }
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr int kButtonCount = 3;
 struct InputState {
   KeyStates keysHeld{};
   std::array<int, kButtonCount> presses{};
+  std::array<bool, kButtonCount> buttonsHeld{};
+  int wheelSteps = 0;
   int pointerX = 0;
   int pointerY = 0;
   bool closeRequested = false;
@@ -42,6 +44,8 @@ void ClearHeldAndQueued() {
   state.keysHeld = {};
   state.presses = {};
   state.typed.Clear();
+  state.buttonsHeld = {};
+  state.wheelSteps = 0;
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -92,7 +96,20 @@ void MovePointer(int x, int y) {
 
 void OnButtonDown(const SDL_MouseButtonEvent& event) {
   MovePointer(event.x, event.y);
-  if (const auto index = ButtonIndex(event.button)) ++state.presses[*index];
+  if (const auto index = ButtonIndex(event.button)) {
+    ++state.presses[*index];
+    state.buttonsHeld[*index] = true;
+  }
+}
+
+void OnButtonUp(const SDL_MouseButtonEvent& event) {
+  MovePointer(event.x, event.y);
+  if (const auto index = ButtonIndex(event.button)) state.buttonsHeld[*index] = false;
+}
+
+// As the system reports them, so that its scroll-direction setting holds here too.
+void OnWheel(const SDL_MouseWheelEvent& event) {
+  state.wheelSteps += event.y;
 }
 
 }  // namespace
@@ -121,7 +138,10 @@ void ProcessInputEvent(const SDL_Event& event) {
       OnButtonDown(event.button);
       break;
     case SDL_MOUSEBUTTONUP:
-      MovePointer(event.button.x, event.button.y);
+      OnButtonUp(event.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      OnWheel(event.wheel);
       break;
     default:
       break;
@@ -181,6 +201,19 @@ void FlushKeyboard() {
 
 void HideSystemPointer() {
   SDL_ShowCursor(SDL_DISABLE);
+}
+
+int ButtonHeld(int button) {
+  PumpInputEvents();
+  if (button < 1 || button > kButtonCount) return 0;
+  return state.buttonsHeld[button - 1] ? 1 : 0;
+}
+
+int WheelSteps() {
+  PumpInputEvents();
+  const int steps = state.wheelSteps;
+  state.wheelSteps = 0;
+  return steps;
 }
 
 }  // namespace brindlecove

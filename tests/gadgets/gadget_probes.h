@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/platform/image.h"
 
 namespace brindlecove {
 
@@ -55,8 +56,12 @@ class ProbeGadget : public TGadget {
   std::vector<int>* order_;
 };
 
-inline ImageRef MakeImage() {
-  return std::make_shared<TImage>();
+// A picture whose size the recording platform reports; 0 x 0 reads as unknown.
+inline ImageRef MakeImage(int width = 0, int height = 0) {
+  auto image = std::make_shared<TImage>();
+  image->width = width;
+  image->height = height;
+  return image;
 }
 
 }  // namespace brindlecove

@@ -56,6 +56,46 @@ TEST_F(ButtonTest, PointerFollowsMotionAndButtonEvents) {
   EXPECT_EQ(ButtonPresses(1), 1);
 }
 
+TEST_F(ButtonTest, EachButtonIsHeldFromItsPressToItsRelease) {
+  for (const int button : {1, 2, 3}) EXPECT_EQ(ButtonHeld(button), 0) << button;
+
+  PushButtonDown(SDL_BUTTON_LEFT);
+  PushButtonDown(SDL_BUTTON_MIDDLE);
+  EXPECT_EQ(ButtonHeld(1), 1);
+  EXPECT_EQ(ButtonHeld(1), 1) << "reading does not release it";
+  EXPECT_EQ(ButtonHeld(2), 0);
+  EXPECT_EQ(ButtonHeld(3), 1);
+  EXPECT_EQ(ButtonPresses(1), 1) << "holding is not pressing again";
+  EXPECT_EQ(ButtonPresses(1), 0);
+  EXPECT_EQ(ButtonHeld(1), 1);
+
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 0);
+  EXPECT_EQ(ButtonHeld(1), 0);
+  EXPECT_EQ(ButtonHeld(3), 1);
+
+  PushButtonDown(SDL_BUTTON_RIGHT);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0);
+  EXPECT_EQ(ButtonHeld(2), 0) << "pressed and released before the read";
+  EXPECT_EQ(ButtonPresses(2), 1);
+
+  PushButtonDown(SDL_BUTTON_X1);
+  for (const int other : {0, 4, 5, -1}) EXPECT_EQ(ButtonHeld(other), 0) << other;
+}
+
+TEST_F(ButtonTest, WheelStepsAddUpUntilReadThenReset) {
+  EXPECT_EQ(WheelSteps(), 0);
+  PushWheel(1);
+  PushWheel(2);
+  PushWheel(-1);
+  EXPECT_EQ(WheelSteps(), 2);
+  EXPECT_EQ(WheelSteps(), 0);
+
+  PushWheel(-3);
+  PushButtonDown(SDL_BUTTON_LEFT);
+  EXPECT_EQ(WheelSteps(), -3);
+  EXPECT_EQ(ButtonPresses(1), 1) << "the wheel is no button";
+}
+
 TEST_F(ButtonTest, CloseRequestIsReportedOnce) {
   EXPECT_EQ(CloseRequested(), 0);
 

@@ -98,19 +98,24 @@ TEST_F(KeyHeldTest, FlushDiscardsEventsStillWaiting) {
 
 class ActivationTest : public InputTest, public ::testing::WithParamInterface<SDL_WindowEventID> {};
 
-TEST_P(ActivationTest, ClearsKeysPressesAndTypedCharacters) {
+TEST_P(ActivationTest, ClearsKeysButtonsWheelAndTypedCharacters) {
   PushKeyDown(SDLK_ESCAPE);
   PushKeyDown(SDLK_LSHIFT);
   PushButtonDown(SDL_BUTTON_LEFT);
   PushButtonDown(SDL_BUTTON_RIGHT);
   PushButtonDown(SDL_BUTTON_MIDDLE, 40, 50);
   PushText("abc");
+  PushWheel(3);
   PushWindowEvent(GetParam());
 
   EXPECT_EQ(KeyHeld(kKeyEscape), 0);
   EXPECT_EQ(KeyHeld(16), 0);
-  for (const int button : {1, 2, 3}) EXPECT_EQ(ButtonPresses(button), 0) << button;
+  for (const int button : {1, 2, 3}) {
+    EXPECT_EQ(ButtonPresses(button), 0) << button;
+    EXPECT_EQ(ButtonHeld(button), 0) << button;
+  }
   EXPECT_EQ(NextTypedChar(), 0);
+  EXPECT_EQ(WheelSteps(), 0);
   EXPECT_EQ(PointerX(), 40) << "the pointer position is not a state to clear";
 
   PushButtonDown(SDL_BUTTON_LEFT);

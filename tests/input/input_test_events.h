@@ -62,6 +62,13 @@ inline void PushMotion(int x, int y) {
   PushEvent(event);
 }
 
+inline void PushWheel(int steps) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = steps;
+  PushEvent(event);
+}
+
 inline void PushWindowEvent(SDL_WindowEventID id) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;

@@ -40,6 +40,7 @@ void RecordingPlatform::ClearRecords() {
   fontsSet.clear();
   fontQueries = 0;
   flushes = 0;
+  optionQueries = 0;
 }
 
 int RecordingPlatform::NextTypedChar() {
@@ -79,6 +80,36 @@ int RecordingPlatform::TextWidth(std::u16string_view text) {
 
 int RecordingPlatform::TextHeight() {
   return CurrentMetric().lineHeight;
+}
+
+int RecordingPlatform::ButtonHeld(int button) {
+  ++optionQueries;
+  return button == 1 && leftHeld_ ? 1 : 0;
+}
+
+int RecordingPlatform::WheelSteps() {
+  ++optionQueries;
+  return std::exchange(wheel_, 0);
+}
+
+int RecordingPlatform::CanvasWidth() {
+  ++optionQueries;
+  return canvasWidth;
+}
+
+int RecordingPlatform::CanvasHeight() {
+  ++optionQueries;
+  return canvasHeight;
+}
+
+int RecordingPlatform::ImageWidth(const TImage* image) {
+  ++optionQueries;
+  return image != nullptr ? image->width : 0;
+}
+
+int RecordingPlatform::ImageHeight(const TImage* image) {
+  ++optionQueries;
+  return image != nullptr ? image->height : 0;
 }
 
 const RecordingPlatform::Metric& RecordingPlatform::CurrentMetric() const {

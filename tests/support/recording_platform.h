@@ -33,6 +33,8 @@ class RecordingPlatform : public ToolkitPlatform {
   const FontRef& DefaultFont() const { return defaultFont_; }
 
   void SetPointer(int x, int y);
+  void HoldLeftButton(bool held) { leftHeld_ = held; }
+  void TurnWheel(int steps) { wheel_ += steps; }
   void Type(std::u16string_view units);
   void TypeCode(int code);
   std::size_t QueuedChars() const { return typed_.size(); }
@@ -49,12 +51,22 @@ class RecordingPlatform : public ToolkitPlatform {
   void SetCurrentFont(FontRef font) override;
   int TextWidth(std::u16string_view text) override;
   int TextHeight() override;
+  int ButtonHeld(int button) override;
+  int WheelSteps() override;
+  int CanvasWidth() override;
+  int CanvasHeight() override;
+  int ImageWidth(const TImage* image) override;
+  int ImageHeight(const TImage* image) override;
 
   std::vector<ImageDraw> images;
   std::vector<TextDraw> texts;
   std::vector<FontRef> fontsSet;  // every SetCurrentFont argument, null included
   int fontQueries = 0;
   int flushes = 0;
+  int canvasWidth = 800;
+  int canvasHeight = 600;
+  // Calls of the queries that only the gadgets' newer options make (held button, wheel, sizes).
+  int optionQueries = 0;
 
  private:
   struct Metric {
@@ -69,6 +81,8 @@ class RecordingPlatform : public ToolkitPlatform {
   int pointerX_ = -1000;
   int pointerY_ = -1000;
   std::deque<int> typed_;
+  bool leftHeld_ = false;
+  int wheel_ = 0;
 };
 
 }  // namespace brindlecove

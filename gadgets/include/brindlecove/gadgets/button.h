@@ -10,10 +10,13 @@
 
 namespace brindlecove {
 
+class TRadioGroup;
+
 // Made by CreateButton, then InitButton. The strip's frames: 0 normal, 1 pointer over (only with
 // hover set), then pressed or switched on. A push button shows its pressed frame for the frame of
 // the press; a switch or radio button stays on between presses, and a radio button also shows and
-// hides its child with its switch.
+// hides its child with its switch. The options holdPressed and clickOnRelease and radio groups
+// are off until set.
 class TButton : public TGadget {
  public:
   // The kind codes that InitButton takes; any other code makes a push button.
@@ -23,7 +26,13 @@ class TButton : public TGadget {
   // What InitButton made of the kind code. Scoped, so that it cannot be passed as a code.
   enum class Kind : std::uint8_t { kNone = 0, kPush = 1, kSwitch = 2, kRadio = 3 };
 
-  // While enabled and visible: the base update, then a radio button's child follows its switch.
+  TButton() = default;
+  TButton(const TButton&) = delete;
+  TButton& operator=(const TButton&) = delete;
+  ~TButton() override;  // leaves its radio group
+
+  // While enabled and visible: the base update (or the press and release of the options), then
+  // a radio button's child follows its switch.
   void Update(int hitCount) override;
   // Picks the frame from the kind, hover, state and switch, and draws it with the caption.
   void Draw() override;
@@ -45,6 +54,15 @@ class TButton : public TGadget {
 
   // A button at (x, y), w x h, drawn from image (null: never drawn), attached to newParent if
   // given.
+  // A radio button in a group turns on (staying on when it was) and the group's others off.
+  void ClickSwitch() override;
+  // A radio button shows its child when on and hides it when off; Update calls it.
+  virtual void ShowChild();
+  // Joins a radio group, leaving any other; null leaves. Radio buttons of a group exclude each
+  // other; a radio that is on when it joins turns the group's others off. A lone radio toggles.
+  virtual void JoinGroup(std::shared_ptr<TRadioGroup> group);
+  const std::shared_ptr<TRadioGroup>& Group() const { return group_; }
+
   static std::shared_ptr<TButton> CreateButton(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 
@@ -55,6 +73,19 @@ class TButton : public TGadget {
   Vector2 offset = Vector2::Create();  // caption's top-left corner relative to pos
   Kind typ = Kind::kNone;              // any other value draws frame 0
   std::uint8_t tabber = 0;             // unused
+  // 1: the pressed frame stays while the left button, pressed over the button, is held and the
+  // pointer is over it (needs the platform's held-button query).
+  std::uint8_t holdPressed = 0;
+  // 1: the click (switch, OnSwitch, OnClick) comes on the release over the button of a press
+  // that began over it, not on the press; a release elsewhere cancels it. A platform that cannot
+  // tell a held button reads as released at once, so the click comes in the frame of the press.
+  std::uint8_t clickOnRelease = 0;
+
+ private:
+  void UpdatePressAndRelease(int hitCount);
+
+  std::shared_ptr<TRadioGroup> group_;
+  bool pressedHere_ = false;  // the left button went down over the button and is still held
 };
 
 }  // namespace brindlecove

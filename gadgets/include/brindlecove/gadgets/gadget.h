@@ -17,6 +17,9 @@ class TGadget;
 // Called with the gadget it belongs to; the int it returns is ignored. Any callable serves: a
 // plain function, a capturing lambda, a bound member function.
 using TGadgetCallback = std::function<int(TGadget&)>;
+// Calls the callback with the gadget, unless it is unset; safe for a callback that replaces or
+// clears its own field.
+void RunCallback(const TGadgetCallback& callback, TGadget& gadget);
 
 // Gadgets are made by their type's Create function (TWindow::CreateWindow, ...), which returns a
 // shared reference, and then initialised by the type's Init operation. Every operation is virtual,
@@ -56,6 +59,15 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
   // it to newParent when one is given. Without an image the gadget is never drawn (flag 1).
   virtual void InitGadget(float x, float y, float w, float h, ImageRef image,
                           const std::shared_ptr<TGadget>& newParent);
+  // The steps of UpdateGadget, for gadget types that take the pointer their own way.
+  // pos follows the parent at relPos; nothing without a parent or once it is gone.
+  virtual void FollowParent();
+  // Whether the point lies in the rectangle from pos to pos + size, every edge inclusive.
+  virtual bool Contains(float px, float py) const;
+  // A press inside: ClickSwitch, then OnSwitch if that turned switch_ on, then OnClick.
+  virtual void Click();
+  // What a click does to switch_: flips it.
+  virtual void ClickSwitch();
 
   std::uint8_t isChild = 0;  // 1 once the gadget has a parent; never cleared
   // The gadget whose position this one follows. Weak, so that a window holding its gadgets is
@@ -72,14 +84,14 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
   std::uint8_t switch_ = 0;          // flipped by each press inside; a text input's focus
   std::uint8_t visible = 0;          // drawn, and updated by its type, only while set
   std::uint8_t enabled = 0;          // updated by its type only while set
-  std::uint8_t dragDrop = 0;         // unused
-  std::uint8_t dragged = 0;          // unused
+  std::uint8_t dragDrop = 0;         // a slider's knob can be dragged
+  std::uint8_t dragged = 0;          // a slider's knob is being dragged
   std::uint8_t flag = 0;             // 1: initialised without an image, never drawn
   TGadgetCallback OnClick;           // on each press inside; unset: not called
   TGadgetCallback OnSwitch;          // on a press that turns switch_ on, before OnClick
   ImageRef gfx;                      // the frames that the gadget's type draws
-  std::u16string toolTipp;           // stored by SetTooltipp; nothing shows it yet
-  ImageRef toolTippGfx;              // stored by SetTooltipp; nothing shows it yet
+  std::u16string toolTipp;           // shown by a window whose showToolTipps is set
+  ImageRef toolTippGfx;              // drawn behind toolTipp by such a window
 };
 
 // Makes a gadget's own font current for its lifetime and restores the previous one; with no font

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,19 +15,31 @@ class TButton;
 
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
 // its own; it runs its own hit test and callbacks only when none of its gadgets reports the
-// pointer over it.
+// pointer over it. With showToolTipps set it also shows its gadgets' tooltips.
 class TWindow : public TGadget {
  public:
   // While enabled and visible: each gadget's Update in the order added, then the window's own
-  // UpdateGadget if every gadget's state is 0.
+  // UpdateGadget if every gadget's state is 0; then UpdateTooltip while showToolTipps is set.
   void Update(int hitCount) override;
-  // Draws each gadget through DrawGadget, in the order added, whatever the window's own flags.
+  // Draws each gadget through DrawGadget, in the order added, whatever the window's own flags;
+  // then DrawTooltip while showToolTipps is set.
   void Draw() override;
   // Makes the window the gadget's parent and appends it; duplicates and null are kept. A window
   // without a list (not made by CreateWindow) ignores the call.
   virtual void AddGadget(std::shared_ptr<TGadget> gadget);
   // Sets name; the byte has no meaning yet.
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);
+  // Picks the tooltip to show: that of the topmost enabled and visible gadget under the pointer
+  // (state not 0) once the pointer has rested toolTippDelay frames. The tooltip stays while the
+  // pointer stays over its gadget, and goes when it leaves it or a button is pressed; the rest
+  // counts again from a move or a press.
+  virtual void UpdateTooltip(int hitCount);
+  // Draws the tooltip below and right of the pointer, kept inside the canvas: the text in the
+  // current font with toolTippGfx (frame 0) stretched behind it, 3 pixels larger on every side;
+  // without text the picture alone at its own size.
+  virtual void DrawTooltip();
+  // The gadget whose tooltip shows; null when none does.
+  std::shared_ptr<TGadget> TooltipGadget() const { return tipGadget_.lock(); }
 
   // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
   static std::shared_ptr<TWindow> CreateWindow(float x, float y, float w, float h, ImageRef image,
@@ -40,6 +53,16 @@ class TWindow : public TGadget {
   std::shared_ptr<TButton> hide;            // unused
   std::shared_ptr<TButton> restore;         // unused
   std::unique_ptr<TList<TGadget>> gadgets;  // held, in the order added; only CreateWindow makes it
+  std::uint8_t showToolTipps = 0;           // 1: the gadgets' tooltips show
+  int toolTippDelay = 30;                   // frames that the pointer rests before one shows
+
+ private:
+  std::shared_ptr<TGadget> GadgetUnderPointer() const;
+
+  std::weak_ptr<TGadget> tipGadget_;
+  int restFrames_ = 0;
+  int pointerX_ = std::numeric_limits<int>::min();  // at the last UpdateTooltip
+  int pointerY_ = std::numeric_limits<int>::min();
 };
 
 }  // namespace brindlecove

@@ -24,6 +24,15 @@ class ToolkitPlatform {
   virtual void SetCurrentFont(FontRef font) = 0;  // null selects the default font
   virtual int TextWidth(std::u16string_view text) = 0;
   virtual int TextHeight() = 0;
+
+  // Queries that later gadgets and options use. Their defaults suit a platform that cannot
+  // answer: nothing held, no wheel, sizes unknown (0). Gadgets made as before never ask them.
+  virtual int ButtonHeld(int /*button*/) { return 0; }  // 1 while down; 1 left, 2 right, 3 middle
+  virtual int WheelSteps() { return 0; }  // since the last call, up > 0; reading resets it
+  virtual int CanvasWidth() { return 0; }
+  virtual int CanvasHeight() { return 0; }
+  virtual int ImageWidth(const TImage* /*image*/) { return 0; }  // of one frame
+  virtual int ImageHeight(const TImage* /*image*/) { return 0; }
 };
 
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer

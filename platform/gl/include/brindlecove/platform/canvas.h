@@ -32,6 +32,8 @@ void OpenCanvas(int width, int height, int depth, int hertz, int flags);
 Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int flags);
 void CloseCanvas();
 bool CanvasIsOpen();
+int CanvasWidth();  // in pixels, as opened; 0 while no canvas is open
+int CanvasHeight();
 
 void SetClearColor(int r, int g, int b);
 void ClearCanvas();

@@ -14,5 +14,7 @@ int PointerY();
 int NextTypedChar();   // oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13
 void FlushKeyboard();  // empties the typed queue and clears all key states
 void HideSystemPointer();
+int ButtonHeld(int button);  // 1 while down; numbered as for ButtonPresses
+int WheelSteps();            // wheel steps up (> 0) or down since the last call
 
 }  // namespace brindlecove

@@ -1,0 +1,65 @@
+// A slider: a knob on a track that sets a value within a range.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/vector2/vector2.h"
+
+namespace brindlecove {
+
+// Made by CreateSlider, then InitSlider. The track is gfx (frame 0) stretched over the gadget;
+// the knob is knobGfx (frame 0) drawn knobSize large at the value's place, centred across the
+// track. Horizontal sliders grow to the right, vertical ones upwards. While enabled and visible:
+// a press on the knob drags it (dragDrop set) until the left button is released, a press on the
+// track elsewhere moves one page towards the pointer, and each wheel step moves one step (a
+// hundredth of the range when step is 0) while the pointer is over the track; steps turned
+// before it came over are dropped. The base's hit test, switch and OnClick work as for every
+// gadget; OnChange runs whenever the value changes.
+class TSlider : public TGadget {
+ public:
+  // The base update, then the knob's drag, a page or the wheel.
+  void Update(int hitCount) override;
+  // The track, then the knob.
+  void Draw() override;
+  // Sets the value, on the steps and within the range; OnChange runs if it changed.
+  virtual void SetValue(double newValue);
+  // The knob's picture and orientation, the range (either order) and its step (0: any value),
+  // and the first value, on the steps and within the range (OnChange does not run). knobSize
+  // becomes the picture's own size, or a square as thick as the track when the platform cannot
+  // tell it; page a tenth of the range, on the steps. dragDrop becomes 1.
+  virtual void InitSlider(ImageRef knob, std::uint8_t isVertical, double minimum, double maximum,
+                          double newStep, double newValue);
+  // The knob's top-left corner on the canvas for the value.
+  virtual Vector2 KnobPos() const;
+  // The value whose knob is centred on the point (along the track), before the steps apply.
+  virtual double ValueAt(float px, float py) const;
+
+  // A slider at (x, y), w x h, over the track image (null: never drawn); it has the range 0 to 0
+  // until InitSlider.
+  static std::shared_ptr<TSlider> CreateSlider(float x, float y, float w, float h, ImageRef image,
+                                               const std::shared_ptr<TGadget>& newParent);
+
+  ImageRef knobGfx;                      // null: no knob is drawn, and none can be dragged
+  Vector2 knobSize = Vector2::Create();  // the knob's drawn and hit size
+  std::uint8_t vertical = 0;             // 1: the knob runs from the bottom (minimum) upwards
+  double minValue = 0;
+  double maxValue = 0;
+  double step = 0;  // the value is minValue plus whole steps, or maxValue; 0: any value
+  double page = 0;  // what a press on the track moves
+  double value = 0;
+  TGadgetCallback OnChange;  // after each change of value
+
+ private:
+  void Press(float px, float py);
+  void Drag(float px, float py);
+  bool KnobContains(float px, float py) const;
+  double Snapped(double wanted) const;
+  double WheelStep() const;
+
+  Vector2 grab_ = Vector2::Create();         // the pointer's place on the knob when the drag began
+  Vector2 dragPointer_ = Vector2::Create();  // the pointer when the value last followed it
+};
+
+}  // namespace brindlecove

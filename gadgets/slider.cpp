@@ -1,0 +1,139 @@
+#include "brindlecove/gadgets/slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "brindlecove/platform/toolkit_platform.h"
+
+namespace brindlecove {
+
+void TSlider::Update(int hitCount) {
+  if (enabled == 0 || visible == 0) {
+    dragged = 0;  // a drag ends with the slider's updates
+    return;
+  }
+  // Steps turned before the pointer came over the slider are not meant for it.
+  const bool wasOver = state != 0;
+  UpdateGadget(hitCount);
+  ToolkitPlatform& platform = ActivePlatform();
+  const auto px = static_cast<float>(platform.PointerX());
+  const auto py = static_cast<float>(platform.PointerY());
+  if (hitCount != 0) Press(px, py);
+  if (dragged != 0) {
+    Drag(px, py);
+    if (platform.ButtonHeld(1) == 0) dragged = 0;
+  } else if (state != 0) {
+    const int steps = platform.WheelSteps();
+    if (wasOver && steps != 0) SetValue(value + steps * WheelStep());
+  }
+}
+
+void TSlider::Draw() {
+  ToolkitPlatform& platform = ActivePlatform();
+  platform.DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, 0);
+  if (!knobGfx) return;
+  const Vector2 knob = KnobPos();
+  platform.DrawImageScaled(knobGfx.get(), knob.x, knob.y, knobSize.x, knobSize.y, 0);
+}
+
+void TSlider::SetValue(double newValue) {
+  const double snapped = Snapped(newValue);
+  if (snapped == value) return;
+  value = snapped;
+  RunCallback(OnChange, *this);
+}
+
+void TSlider::InitSlider(ImageRef knob, std::uint8_t isVertical, double minimum, double maximum,
+                         double newStep, double newValue) {
+  knobGfx = std::move(knob);
+  vertical = isVertical;
+  minValue = std::min(minimum, maximum);
+  maxValue = std::max(minimum, maximum);
+  step = std::isnan(newStep) ? 0 : std::abs(newStep);
+  value = minValue;
+  value = Snapped(newValue);
+  const double tenth = (maxValue - minValue) / 10;
+  page = step > 0 ? std::max(1.0, std::round(tenth / step)) * step : tenth;
+  dragDrop = 1;
+  ToolkitPlatform& platform = ActivePlatform();
+  const int width = platform.ImageWidth(knobGfx.get());
+  const int height = platform.ImageHeight(knobGfx.get());
+  const float thickness = vertical != 0 ? size.x : size.y;
+  if (!knobGfx) {
+    knobSize.Init(0, 0);
+  } else if (width > 0 && height > 0) {
+    knobSize.Init(static_cast<float>(width), static_cast<float>(height));
+  } else {
+    knobSize.Init(thickness, thickness);
+  }
+}
+
+Vector2 TSlider::KnobPos() const {
+  const double range = maxValue - minValue;
+  const auto along = static_cast<float>(range > 0 ? (value - minValue) / range : 0);
+  // Across the track the knob is centred, and may overhang it.
+  const float acrossX = (size.x - knobSize.x) / 2;
+  const float acrossY = (size.y - knobSize.y) / 2;
+  if (vertical != 0) {
+    return Vec2ICreate(pos.x + acrossX, pos.y + (1 - along) * std::max(0.0F, size.y - knobSize.y));
+  }
+  return Vec2ICreate(pos.x + along * std::max(0.0F, size.x - knobSize.x), pos.y + acrossY);
+}
+
+double TSlider::ValueAt(float px, float py) const {
+  const float travel = vertical != 0 ? size.y - knobSize.y : size.x - knobSize.x;
+  if (travel <= 0) return minValue;
+  const float fromStart =
+      vertical != 0 ? pos.y + size.y - knobSize.y / 2 - py : px - pos.x - knobSize.x / 2;
+  const double along = std::clamp(static_cast<double>(fromStart) / travel, 0.0, 1.0);
+  return minValue + along * (maxValue - minValue);
+}
+
+std::shared_ptr<TSlider> TSlider::CreateSlider(float x, float y, float w, float h, ImageRef image,
+                                               const std::shared_ptr<TGadget>& newParent) {
+  auto slider = std::make_shared<TSlider>();
+  slider->InitGadget(x, y, w, h, std::move(image), newParent);
+  return slider;
+}
+
+void TSlider::Press(float px, float py) {
+  if (dragDrop != 0 && knobGfx && KnobContains(px, py)) {
+    dragged = 1;
+    const Vector2 knob = KnobPos();
+    grab_.Init(px - knob.x, py - knob.y);
+    dragPointer_.Init(px, py);
+    return;
+  }
+  if (state != 2) return;
+  const double target = ValueAt(px, py);
+  if (target != value) SetValue(target > value ? value + page : value - page);
+}
+
+// Only a moved pointer moves the knob, so that holding it still never changes the value.
+void TSlider::Drag(float px, float py) {
+  if (px == dragPointer_.x && py == dragPointer_.y) return;
+  dragPointer_.Init(px, py);
+  SetValue(ValueAt(px - grab_.x + knobSize.x / 2, py - grab_.y + knobSize.y / 2));
+}
+
+bool TSlider::KnobContains(float px, float py) const {
+  const Vector2 knob = KnobPos();
+  return px >= knob.x && py >= knob.y && px <= knob.x + knobSize.x && py <= knob.y + knobSize.y;
+}
+
+double TSlider::Snapped(double wanted) const {
+  if (std::isnan(wanted)) return value;
+  const double inRange = std::max(minValue, std::min(wanted, maxValue));
+  if (step <= 0) return inRange;
+  const double onStep = minValue + std::round((inRange - minValue) / step) * step;
+  // The top of a range that is no whole number of steps is a stop too.
+  if (onStep > maxValue || maxValue - inRange < std::abs(inRange - onStep)) return maxValue;
+  return onStep;
+}
+
+double TSlider::WheelStep() const {
+  return step > 0 ? step : (maxValue - minValue) / 100;
+}
+
+}  // namespace brindlecove
