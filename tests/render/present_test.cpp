@@ -67,8 +67,9 @@ TEST_F(UnpacedCanvasTest, HeapStaysFlatOverManyFrames) {
   ShowFrames(300);
   const std::size_t now = HeapInUse();
   const std::size_t grown = now - std::min(now, settled);
-  // Unflushed, this grows by some 150 MB.
-  EXPECT_LT(grown, std::size_t{16} << 20) << "the heap grew by " << (grown >> 10) << " kB";
+  // Unflushed, this grows by some 150 MB. Flushed, it stays near 0 on a quiet machine, but a busy
+  // one lets the rasteriser's threads fall a few frames behind (up to about 30 MB seen).
+  EXPECT_LT(grown, std::size_t{64} << 20) << "the heap grew by " << (grown >> 10) << " kB";
   EXPECT_EQ(LastFrameStats().quads, 10);
 }
 
