@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "brindlecove/gadgets/export.h"
 #include "brindlecove/platform/refs.h"
 #include "brindlecove/vector2/vector2.h"
 
@@ -21,7 +22,7 @@ using TGadgetCallback = std::function<int(TGadget&)>;
 // Gadgets are made by their type's Create function (TWindow::CreateWindow, ...), which returns a
 // shared reference, and then initialised by the type's Init operation. Every operation is virtual,
 // so a derived type can replace any step. All of them run on the frame loop's thread.
-class TGadget : public std::enable_shared_from_this<TGadget> {
+class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<TGadget> {
  public:
   TGadget() = default;
   TGadget(const TGadget&) = delete;
@@ -84,7 +85,7 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
 
 // Makes a gadget's own font current for its lifetime and restores the previous one; with no font
 // it leaves the current font alone.
-class FontScope {
+class BRINDLECOVE_GADGETS_EXPORT FontScope {
  public:
   explicit FontScope(const FontRef& font);
   FontScope(const FontScope&) = delete;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brindlecove/platform/image_export.h"
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
@@ -22,7 +23,7 @@ constexpr int kImageAutoFlags = -1;  // masked and filtered
 constexpr int kMaxImageSide = 16384;
 
 // Straight (not premultiplied) RGBA8 pixels, frame after frame, each frame row by row.
-struct TImage {
+struct BRINDLECOVE_IMAGE_EXPORT TImage {
   int width = 0;   // of one frame
   int height = 0;  // of one frame
   int frames = 0;
@@ -36,17 +37,21 @@ struct TImage {
 struct MaskColor {
   std::uint8_t r = 0, g = 0, b = 0;
 };
-void SetMaskColor(int r, int g, int b);
-MaskColor CurrentMaskColor();
+BRINDLECOVE_IMAGE_EXPORT void SetMaskColor(int r, int g, int b);
+BRINDLECOVE_IMAGE_EXPORT MaskColor CurrentMaskColor();
 
 // Loads fail with one line on stderr naming the file and the reason, and give null.
-ImageRef LoadImage(const std::string& path, int flags);
-ImageRef LoadImageStrip(const std::string& path, int cellWidth, int cellHeight, int firstCell,
-                        int cellCount, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef LoadImage(const std::string& path, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef LoadImageStrip(const std::string& path, int cellWidth,
+                                                 int cellHeight, int firstCell, int cellCount,
+                                                 int flags);
 
 // The same from bytes in memory; `name` only labels the error line.
-ImageRef DecodeImage(std::span<const std::uint8_t> png, const std::string& name, int flags);
-ImageRef DecodeImageStrip(std::span<const std::uint8_t> png, const std::string& name, int cellWidth,
-                          int cellHeight, int firstCell, int cellCount, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef DecodeImage(std::span<const std::uint8_t> png,
+                                              const std::string& name, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef DecodeImageStrip(std::span<const std::uint8_t> png,
+                                                   const std::string& name, int cellWidth,
+                                                   int cellHeight, int firstCell, int cellCount,
+                                                   int flags);
 
 }  // namespace brindlecove
