@@ -134,7 +134,7 @@ TEST(AssetComparison, TellsPicturesAndFontsApart) {
   const Bytes cursor = ReadFile(kGfx / "cursor.png");  // RGB, transparent by the mask colour
   const Bytes font = ReadFile(kGfx / "fonts/visitor.ttf");
   auto otherButton = Decode(button);
-  otherButton.rgba[4 * 123] ^= 1;
+  otherButton.rgba[std::size_t{4} * 123] ^= 1;  // pixel 123's red
   Bytes otherFont = font;
   otherFont[otherFont.size() / 2] ^= 1;
   const struct {
