@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice (a plain build, then one with AddressSanitizer and
 # UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
-# with its tests shuffled, runs each fuzzer for a bounded time and checks the code's style.
+# with its tests shuffled; installs the library, static and then shared, and builds and runs the
+# examples and the guide's code against each install alone; runs each fuzzer for a bounded time
+# and checks the code's style.
 # Tests that need an X server run under the Xvfb that this script starts; rendering tests pick the
 # offscreen driver themselves.
 set -euo pipefail
@@ -49,10 +51,27 @@ run_suite() {
     test_build "build/$name" "$jobs"
 }
 
+# The examples are built against the installed library, outside build/plain: each is checked
+# with the compile commands of its build by check_installed.
 check_tidy() {
   echo "== clang-tidy"
-  sources | grep '\.cpp$' | grep -v '^tests/.*/fuzz_' |
+  sources | grep '\.cpp$' | grep -v '^tests/.*/fuzz_' | grep -v '^examples/' |
     xargs -P "$jobs" -n 8 clang-tidy -p "$root/build/plain" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
+  local example
+  for example in examples/*/; do
+    clang-tidy -p "$root/build/plain/installed-checks/$(basename "$example")" --quiet \
+      --extra-arg=-Wno-unknown-warning-option "$example"*.cpp 2>/dev/null
+  done
+}
+
+# check_installed BUILD_DIR [CMAKE_ARGS...]: the library as a program elsewhere uses it, installed
+# from BUILD_DIR (configured first when arguments are given) into a scratch prefix.
+check_installed() {
+  local dir=$1
+  shift
+  echo "== installed package: $dir"
+  [ $# -eq 0 ] || cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null
+  xvfb-run -a -s "-screen 0 1024x768x24" tests/examples/check_installed.sh "$root/$dir"
 }
 
 # Each fuzzer runs from its corpus (corpus_NAME beside fuzz_NAME.cpp), with fuzz_NAME.dict as its
@@ -84,7 +103,9 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 check_format
 run_suite plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
+check_installed build/plain
 check_tidy
 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DBRINDLECOVE_SANITIZE=ON -DBRINDLECOVE_BENCH=OFF
+check_installed build/shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON
 run_fuzzers
 echo "All checks passed."

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/vector2/vector2.h"
 
@@ -17,7 +18,7 @@ class TRadioGroup;
 // the press; a switch or radio button stays on between presses, and a radio button also shows and
 // hides its child with its switch. The options holdPressed and clickOnRelease and radio groups
 // are off until set.
-class TButton : public TGadget {
+class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
  public:
   // The kind codes that InitButton takes; any other code makes a push button.
   enum KindCode : std::uint8_t { kPushCode = 10, kSwitchCode = 20, kRadioCode = 30 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "brindlecove/gadgets/export.h"
 #include "brindlecove/platform/refs.h"
 #include "brindlecove/vector2/vector2.h"
 
@@ -19,12 +20,12 @@ class TGadget;
 using TGadgetCallback = std::function<int(TGadget&)>;
 // Calls the callback with the gadget, unless it is unset; safe for a callback that replaces or
 // clears its own field.
-void RunCallback(const TGadgetCallback& callback, TGadget& gadget);
+BRINDLECOVE_GADGETS_EXPORT void RunCallback(const TGadgetCallback& callback, TGadget& gadget);
 
 // Gadgets are made by their type's Create function (TWindow::CreateWindow, ...), which returns a
 // shared reference, and then initialised by the type's Init operation. Every operation is virtual,
 // so a derived type can replace any step. All of them run on the frame loop's thread.
-class TGadget : public std::enable_shared_from_this<TGadget> {
+class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<TGadget> {
  public:
   TGadget() = default;
   TGadget(const TGadget&) = delete;
@@ -96,7 +97,7 @@ class TGadget : public std::enable_shared_from_this<TGadget> {
 
 // Makes a gadget's own font current for its lifetime and restores the previous one; with no font
 // it leaves the current font alone.
-class FontScope {
+class BRINDLECOVE_GADGETS_EXPORT FontScope {
  public:
   explicit FontScope(const FontRef& font);
   FontScope(const FontScope&) = delete;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 
 namespace brindlecove {
@@ -14,7 +15,7 @@ namespace brindlecove {
 // Made by CreateInput, then InitInput. A click on it gives it the focus (switch_ 1) and a click
 // anywhere else takes it away; each click that does either discards the keys typed before it.
 // Characters are appended at the end and Backspace removes the last; there is no caret.
-class TInput : public TGadget {
+class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
  public:
   // While enabled, visible and focused: takes one typed key (8 Backspace, 13 Enter, else a
   // character), or both halves of a surrogate pair together.

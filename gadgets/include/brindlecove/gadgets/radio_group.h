@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "brindlecove/gadgets/export.h"
+
 namespace brindlecove {
 
 class TButton;
@@ -12,7 +14,7 @@ class TButton;
 // Made by CreateRadioGroup and joined with TButton::JoinGroup; each member holds the group, so it
 // lives as long as any of them (or its maker) does. A member leaves when it is released. Only the
 // radio buttons among the members take part.
-class TRadioGroup {
+class BRINDLECOVE_GADGETS_EXPORT TRadioGroup {
  public:
   // Turns the button on and the group's other radio buttons off, and those of them that are
   // enabled and visible show or hide their child at once, as their next update would. A button

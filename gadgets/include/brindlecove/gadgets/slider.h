@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/vector2/vector2.h"
 
@@ -17,7 +18,7 @@ namespace brindlecove {
 // hundredth of the range when step is 0) while the pointer is over the track; steps turned
 // before it came over are dropped. The base's hit test, switch and OnClick work as for every
 // gadget; OnChange runs whenever the value changes.
-class TSlider : public TGadget {
+class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
  public:
   // The base update, then the knob's drag, a page or the wheel.
   void Update(int hitCount) override;

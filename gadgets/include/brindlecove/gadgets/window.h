@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/platform/list.h"
 
@@ -16,7 +17,7 @@ class TButton;
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
 // its own; it runs its own hit test and callbacks only when none of its gadgets reports the
 // pointer over it. With showToolTipps set it also shows its gadgets' tooltips.
-class TWindow : public TGadget {
+class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
   // While enabled and visible: each gadget's Update in the order added, then the window's own
   // UpdateGadget if every gadget's state is 0; then UpdateTooltip while showToolTipps is set.

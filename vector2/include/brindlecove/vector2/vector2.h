@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "brindlecove/vector2/export.h"
+
 namespace brindlecove {
 
-struct Vector2 {
+struct BRINDLECOVE_VECTOR2_EXPORT Vector2 {
   float x = 0;
   float y = 0;
 
@@ -28,7 +30,7 @@ struct Vector2 {
 };
 
 // End points are held apart from the line so that Init changes the very vectors Create made.
-struct Line2 {
+struct BRINDLECOVE_VECTOR2_EXPORT Line2 {
   std::unique_ptr<Vector2> p1;
   std::unique_ptr<Vector2> p2;
 
@@ -40,26 +42,26 @@ struct Line2 {
 };
 
 // Zero until the module's start-up, then (1, 0) and (0, 1) until its shutdown.
-extern const Vector2& XAxis;
-extern const Vector2& YAxis;
+BRINDLECOVE_VECTOR2_EXPORT extern const Vector2& XAxis;
+BRINDLECOVE_VECTOR2_EXPORT extern const Vector2& YAxis;
 
 // Creates the axis constants; once, again does nothing.
-void StartVector2();
+BRINDLECOVE_VECTOR2_EXPORT void StartVector2();
 // Puts the axis constants back to zero, so that the next start-up creates them again.
-void EndVector2();
+BRINDLECOVE_VECTOR2_EXPORT void EndVector2();
 
-Vector2 Vec2Add(const Vector2& a, const Vector2& b);
-Vector2 Vec2Subtract(const Vector2& a, const Vector2& b);
-Vector2 Vec2ScalarMultiply(const Vector2& v, float f);
-Vector2& Vec2Norm(Vector2& v);  // normalises v in place and returns it
-float Vec2Dot(const Vector2& a, const Vector2& b);
-float Vec2GetAngle(const Vector2& a, const Vector2& b);
-float Vec2GetXAngle(const Vector2& v);
-float Vec2GetYAngle(const Vector2& v);
-float Vec2Angle(const Vector2& v);
-float Vec2Length(const Vector2& v);
-Vector2 Vec2Perp(const Vector2& v);
-Vector2 Vec2ICreate(float x, float y);
-Vector2 Vec2Create();
+BRINDLECOVE_VECTOR2_EXPORT Vector2 Vec2Add(const Vector2& a, const Vector2& b);
+BRINDLECOVE_VECTOR2_EXPORT Vector2 Vec2Subtract(const Vector2& a, const Vector2& b);
+BRINDLECOVE_VECTOR2_EXPORT Vector2 Vec2ScalarMultiply(const Vector2& v, float f);
+BRINDLECOVE_VECTOR2_EXPORT Vector2& Vec2Norm(Vector2& v);  // normalises v in place and returns it
+BRINDLECOVE_VECTOR2_EXPORT float Vec2Dot(const Vector2& a, const Vector2& b);
+BRINDLECOVE_VECTOR2_EXPORT float Vec2GetAngle(const Vector2& a, const Vector2& b);
+BRINDLECOVE_VECTOR2_EXPORT float Vec2GetXAngle(const Vector2& v);
+BRINDLECOVE_VECTOR2_EXPORT float Vec2GetYAngle(const Vector2& v);
+BRINDLECOVE_VECTOR2_EXPORT float Vec2Angle(const Vector2& v);
+BRINDLECOVE_VECTOR2_EXPORT float Vec2Length(const Vector2& v);
+BRINDLECOVE_VECTOR2_EXPORT Vector2 Vec2Perp(const Vector2& v);
+BRINDLECOVE_VECTOR2_EXPORT Vector2 Vec2ICreate(float x, float y);
+BRINDLECOVE_VECTOR2_EXPORT Vector2 Vec2Create();
 
 }  // namespace brindlecove

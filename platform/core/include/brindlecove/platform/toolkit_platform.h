@@ -4,11 +4,12 @@
 
 #include <string_view>
 
+#include "brindlecove/platform/core_export.h"
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
 
-class ToolkitPlatform {
+class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
  public:
   virtual ~ToolkitPlatform() = default;
 
@@ -38,7 +39,7 @@ class ToolkitPlatform {
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer
 // installs the real one (EndPlatform takes it away again); tests install a double. Using it
 // before either is a run-time error.
-ToolkitPlatform& ActivePlatform();
-void UsePlatform(ToolkitPlatform* platform);
+BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform& ActivePlatform();
+BRINDLECOVE_PLATFORM_CORE_EXPORT void UsePlatform(ToolkitPlatform* platform);
 
 }  // namespace brindlecove

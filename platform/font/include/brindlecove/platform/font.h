@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "brindlecove/platform/font_export.h"
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
@@ -27,7 +28,7 @@ struct Glyph {
   int atlasX = 0, atlasY = 0;
 };
 
-struct TImageFont {
+struct BRINDLECOVE_FONT_EXPORT TImageFont {
   std::string name;
   int lineHeight = 0;  // whole pixels
   bool smooth = false;
@@ -40,16 +41,17 @@ struct TImageFont {
 };
 
 // Fails with one line on stderr naming the file and the reason, and gives null.
-FontRef LoadImageFont(const std::string& path, int sizePixels, int style);
+BRINDLECOVE_FONT_EXPORT FontRef LoadImageFont(const std::string& path, int sizePixels, int style);
 
 // The built-in font: fixed 8 x 16 cells for codes 32 to 127.
-const FontRef& DefaultFont();
+BRINDLECOVE_FONT_EXPORT const FontRef& DefaultFont();
 
 // Null selects the default font; the current font is never null.
-void SetCurrentFont(FontRef font);
-const FontRef& CurrentFont();
+BRINDLECOVE_FONT_EXPORT void SetCurrentFont(FontRef font);
+BRINDLECOVE_FONT_EXPORT const FontRef& CurrentFont();
 
-int TextWidth(std::u16string_view text);  // sum of advances in the current font
-int TextHeight();                         // line height of the current font
+BRINDLECOVE_FONT_EXPORT int TextWidth(
+    std::u16string_view text);             // sum of advances in the current font
+BRINDLECOVE_FONT_EXPORT int TextHeight();  // line height of the current font
 
 }  // namespace brindlecove

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brindlecove/platform/gl_export.h"
 #include "brindlecove/platform/image.h"
 #include "brindlecove/platform/result.h"
 
@@ -14,48 +15,53 @@ namespace brindlecove {
 
 // The platform's start-up with the command line; once, again does nothing. When SDL cannot
 // start, writes one line saying why to stderr and ends the process with exit code 1.
-void StartPlatform(int argc, char** argv);
+BRINDLECOVE_GL_EXPORT void StartPlatform(int argc, char** argv);
 // Starts the 2D graphics layer and makes it the gadgets' platform; once, again does nothing.
-void StartGraphics2D();
+BRINDLECOVE_GL_EXPORT void StartGraphics2D();
 // The platform's shutdown: closes the canvas, quits the SDL subsystems that StartPlatform
 // started, puts polled input, the current font, the mask colour and the canvas's settings back
 // as they were at start-up, and uninstalls the gadgets' platform. The next StartPlatform and
 // StartGraphics2D then run again in full. With nothing started, and a second time, it changes
 // nothing.
-void EndPlatform();
+BRINDLECOVE_GL_EXPORT void EndPlatform();
 
 // Opens the window (depth 0: windowed). On failure writes one line saying why to stderr and
 // ends the process with exit code 1. Unless SDL_VIDEODRIVER names a driver, the window opens
 // only on a display that DISPLAY or WAYLAND_DISPLAY names, never unseen.
-void OpenCanvas(int width, int height, int depth, int hertz, int flags);
+BRINDLECOVE_GL_EXPORT void OpenCanvas(int width, int height, int depth, int hertz, int flags);
 // The same, giving the reason instead of ending the process.
-Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int flags);
-void CloseCanvas();
-bool CanvasIsOpen();
-int CanvasWidth();  // in pixels, as opened; 0 while no canvas is open
-int CanvasHeight();
+BRINDLECOVE_GL_EXPORT Result<void> TryOpenCanvas(int width, int height, int depth, int hertz,
+                                                 int flags);
+BRINDLECOVE_GL_EXPORT void CloseCanvas();
+BRINDLECOVE_GL_EXPORT bool CanvasIsOpen();
+// In pixels, as opened; 0 while no canvas is open.
+BRINDLECOVE_GL_EXPORT int CanvasWidth();
+BRINDLECOVE_GL_EXPORT int CanvasHeight();
 
-void SetClearColor(int r, int g, int b);
-void ClearCanvas();
+BRINDLECOVE_GL_EXPORT void SetClearColor(int r, int g, int b);
+BRINDLECOVE_GL_EXPORT void ClearCanvas();
 // sync -1 paces at the canvas's refresh rate; 0 presents at once.
-void ShowFrame(int sync);
+BRINDLECOVE_GL_EXPORT void ShowFrame(int sync);
 
-void DrawImageScaled(const TImage* image, float x, float y, float width, float height, int frame);
-void DrawText(std::u16string_view text, float x, float y);  // one line, top-left at x, y
+BRINDLECOVE_GL_EXPORT void DrawImageScaled(const TImage* image, float x, float y, float width,
+                                           float height, int frame);
+// One line, its top-left corner at x, y.
+BRINDLECOVE_GL_EXPORT void DrawText(std::u16string_view text, float x, float y);
 
-void SetWindowTitle(const std::string& title);
+BRINDLECOVE_GL_EXPORT void SetWindowTitle(const std::string& title);
 
 // Back-buffer pixels of the frame being built, straight RGBA8, top row first.
-std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height);
+BRINDLECOVE_GL_EXPORT std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width,
+                                                                 int height);
 
 struct RenderStats {
   int drawCalls = 0;  // in the frame last shown
   int quads = 0;
 };
-RenderStats LastFrameStats();
+BRINDLECOVE_GL_EXPORT RenderStats LastFrameStats();
 
 // Called inside ShowFrame before the frame is presented, with the number of the frame (from 0).
 // Lets a test read what a real program drew and script the input of the next frame.
-void SetFrameObserver(std::function<void(int frame)> observer);
+BRINDLECOVE_GL_EXPORT void SetFrameObserver(std::function<void(int frame)> observer);
 
 }  // namespace brindlecove

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brindlecove/platform/image_export.h"
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
@@ -23,7 +24,7 @@ constexpr int kMaxImageSide = 16384;
 constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;  // 64 MiB as RGBA8
 
 // Straight (not premultiplied) RGBA8 pixels, frame after frame, each frame row by row.
-struct TImage {
+struct BRINDLECOVE_IMAGE_EXPORT TImage {
   int width = 0;   // of one frame
   int height = 0;  // of one frame
   int frames = 0;
@@ -37,8 +38,8 @@ struct TImage {
 struct MaskColor {
   std::uint8_t r = 0, g = 0, b = 0;
 };
-void SetMaskColor(int r, int g, int b);
-MaskColor CurrentMaskColor();
+BRINDLECOVE_IMAGE_EXPORT void SetMaskColor(int r, int g, int b);
+BRINDLECOVE_IMAGE_EXPORT MaskColor CurrentMaskColor();
 
 // Pictures beyond the budget are refused before their pixels are decoded. Opening the canvas
 // narrows the largest side to what its textures can hold.
@@ -46,17 +47,21 @@ struct ImageBudget {
   int maxSide = kMaxImageSide;
   std::int64_t maxPixels = kMaxImagePixels;
 };
-void SetImageBudget(const ImageBudget& budget);
-ImageBudget CurrentImageBudget();
+BRINDLECOVE_IMAGE_EXPORT void SetImageBudget(const ImageBudget& budget);
+BRINDLECOVE_IMAGE_EXPORT ImageBudget CurrentImageBudget();
 
 // Loads fail with one line on stderr naming the file and the reason, and give null.
-ImageRef LoadImage(const std::string& path, int flags);
-ImageRef LoadImageStrip(const std::string& path, int cellWidth, int cellHeight, int firstCell,
-                        int cellCount, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef LoadImage(const std::string& path, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef LoadImageStrip(const std::string& path, int cellWidth,
+                                                 int cellHeight, int firstCell, int cellCount,
+                                                 int flags);
 
 // The same from bytes in memory; `name` only labels the error line.
-ImageRef DecodeImage(std::span<const std::uint8_t> png, const std::string& name, int flags);
-ImageRef DecodeImageStrip(std::span<const std::uint8_t> png, const std::string& name, int cellWidth,
-                          int cellHeight, int firstCell, int cellCount, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef DecodeImage(std::span<const std::uint8_t> png,
+                                              const std::string& name, int flags);
+BRINDLECOVE_IMAGE_EXPORT ImageRef DecodeImageStrip(std::span<const std::uint8_t> png,
+                                                   const std::string& name, int cellWidth,
+                                                   int cellHeight, int firstCell, int cellCount,
+                                                   int flags);
 
 }  // namespace brindlecove

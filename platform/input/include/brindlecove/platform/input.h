@@ -1,20 +1,29 @@
 // Polled input. Each query first processes the window's waiting events.
 #pragma once
 
+#include "brindlecove/platform/input_export.h"
+
 namespace brindlecove {
 
 constexpr int kKeyEscape = 27;
 constexpr int kTypedQueueCapacity = 256;
 
-int KeyHeld(int key);           // 1 while held; virtual-key numbering
-int CloseRequested();           // 1 once after a close request; reading resets it
-int ButtonPresses(int button);  // 1 left, 2 right, 3 middle; presses since the last call
-int PointerX();
-int PointerY();
-int NextTypedChar();   // oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13
-void FlushKeyboard();  // empties the typed queue and clears all key states
-void HideSystemPointer();
-int ButtonHeld(int button);  // 1 while down; numbered as for ButtonPresses
-int WheelSteps();            // wheel steps up (> 0) or down since the last call
+// 1 while held; virtual-key numbering.
+BRINDLECOVE_INPUT_EXPORT int KeyHeld(int key);
+// 1 once after a close request; reading resets it.
+BRINDLECOVE_INPUT_EXPORT int CloseRequested();
+// 1 left, 2 right, 3 middle; presses since the last call.
+BRINDLECOVE_INPUT_EXPORT int ButtonPresses(int button);
+BRINDLECOVE_INPUT_EXPORT int PointerX();
+BRINDLECOVE_INPUT_EXPORT int PointerY();
+// The oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13.
+BRINDLECOVE_INPUT_EXPORT int NextTypedChar();
+// Empties the typed queue and clears all key states.
+BRINDLECOVE_INPUT_EXPORT void FlushKeyboard();
+BRINDLECOVE_INPUT_EXPORT void HideSystemPointer();
+// 1 while down; numbered as for ButtonPresses.
+BRINDLECOVE_INPUT_EXPORT int ButtonHeld(int button);
+// Wheel steps up (> 0) or down since the last call.
+BRINDLECOVE_INPUT_EXPORT int WheelSteps();
 
 }  // namespace brindlecove

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the library built in BUILD_DIR into a scratch prefix and uses it from outside, as
+# someone else's program would, never reaching into this source tree: each installed header
+# compiles on its own, the guide's code compiles, the pkg-config file links a program, and each
+# example (examples/NAME/, its own CMake project making the program NAME) builds against that
+# prefix alone and passes its check, tests/examples/check_NAME.sh PROGRAM, run from the
+# repository root. The checks open real windows: run this under X (xvfb-run).
+# Usage: tests/examples/check_installed.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:?usage: check_installed.sh BUILD_DIR}" && pwd)
+prefix=$build/installed
+work=$build/installed-checks
+
+fail() {
+  echo "$*"
+  exit 1
+}
+source "$here/compile_fragments.sh"
+source "$here/check_headers.sh"
+source "$here/check_guide.sh"
+
+rm -rf "$prefix" "$work"
+cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+echo "-- each installed header by itself"
+check_headers "$prefix" "$work/headers"
+echo "-- the guide's code"
+check_guide "$prefix" "$work/guide"
+
+echo "-- pkg-config"
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+c++ -std=c++20 -DBRINDLECOVE_GFX_DIR="\"$(pkg-config --variable=gfxdir brindlecove)\"" \
+  "$root/examples/hello/main.cpp" $(pkg-config --cflags --libs brindlecove) -o "$work/hello-pkg-config"
+
+cd "$root"
+for example in examples/*/; do
+  name=$(basename "$example")
+  echo "-- example $name"
+  # Its compile commands let clang-tidy check it.
+  cmake -S "$example" -B "$work/$name" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  found=$(sed -n 's/^brindlecove_DIR:PATH=//p' "$work/$name/CMakeCache.txt")
+  [ "$found" = "$prefix/lib/cmake/brindlecove" ] || fail "$name found brindlecove at $found"
+  cmake --build "$work/$name" >/dev/null
+  [ -x "$here/check_$name.sh" ] || fail "examples/$name has no check script $here/check_$name.sh"
+  "$here/check_$name.sh" "$work/$name/$name"
+done
+echo "installed package: headers, guide, pkg-config and examples all pass"
