@@ -121,7 +121,7 @@ void ShowFrame(int sync) {
   canvas.renderer->Flush();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
   canvas.window->Present();
-  PumpInputEvents();
+  EndInputFrame();
 }
 
 void SetWindowTitle(const std::string& title) {
