@@ -15,7 +15,7 @@ namespace {
 
 void QueriesPerFrame(benchmark::State& state) {
   const auto queries = state.range(0);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     state.PauseTiming();
     ShowFrame(0);
     state.ResumeTiming();
