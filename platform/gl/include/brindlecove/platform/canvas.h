@@ -17,11 +17,11 @@ namespace brindlecove {
 void StartPlatform(int argc, char** argv);
 // Starts the 2D graphics layer and makes it the gadgets' platform; once, again does nothing.
 void StartGraphics2D();
-// The platform's shutdown: closes the canvas, quits the SDL subsystems that StartPlatform
-// started, puts polled input, the current font, the mask colour and the canvas's settings back
-// as they were at start-up, and uninstalls the gadgets' platform. The next StartPlatform and
-// StartGraphics2D then run again in full. With nothing started, and a second time, it changes
-// nothing.
+// The platform's shutdown: closes the canvas (or lets go of a host's window, host_window.h),
+// quits the SDL subsystems that StartPlatform started, puts polled input, the current font, the
+// mask colour and the canvas's settings back as they were at start-up, and uninstalls the
+// gadgets' platform. The next StartPlatform and StartGraphics2D then run again in full. With
+// nothing started, and a second time, it changes nothing.
 void EndPlatform();
 
 // Opens the window (depth 0: windowed). On failure writes one line saying why to stderr and
@@ -30,8 +30,9 @@ void EndPlatform();
 void OpenCanvas(int width, int height, int depth, int hertz, int flags);
 // The same, giving the reason instead of ending the process.
 Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int flags);
+// Closes the toolkit's own canvas, and lets go of a host's window.
 void CloseCanvas();
-bool CanvasIsOpen();
+bool CanvasIsOpen();  // the toolkit's own canvas
 
 void SetClearColor(int r, int g, int b);
 void ClearCanvas();
