@@ -49,9 +49,10 @@ run_suite() {
     test_build "build/$name" "$jobs"
 }
 
+# The examples build against an installed library, outside build/plain's compile commands.
 check_tidy() {
   echo "== clang-tidy"
-  sources | grep '\.cpp$' | grep -v '^tests/.*/fuzz_' |
+  sources | grep '\.cpp$' | grep -v '^tests/.*/fuzz_' | grep -v '^examples/' |
     xargs -P "$jobs" -n 8 clang-tidy -p "$root/build/plain" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 }
 
