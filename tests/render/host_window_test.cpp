@@ -20,7 +20,6 @@ namespace {
 constexpr Rgba kHostClear = {20, 30, 40, 255};
 constexpr Rgba kHostGreen = {0, 200, 0, 255};
 constexpr Rgba kHostBlue = {0, 0, 200, 255};
-constexpr Rgba kTransparent = {0, 0, 0, 0};
 const std::vector<Rgba> kChecker = {
     {255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 255}};
 
