@@ -35,9 +35,9 @@ namespace brindlecove {
 // context current on the calling thread, which must be the window's. The canvas always covers
 // the window's whole drawable: on a high-density display, where the drawable has more pixels
 // than the window, it is scaled up. Pointer positions are mapped to canvas pixels; given the
-// window's size (SDL_GetWindowSize), canvas pixels are SDL's window coordinates. A canvas open
-// or attached before is closed first. Fails when the window is null, the size not positive, or
-// the current context not the window's or older than OpenGL 3.3.
+// window's size (SDL_GetWindowSize), canvas pixels are SDL's window coordinates. A window
+// attached before is let go first. Fails when the window is null, the size not positive, the
+// current context not the window's or older than OpenGL 3.3, or the toolkit's own canvas open.
 Result<void> AttachToHostWindow(SDL_Window* window, int canvasWidth, int canvasHeight);
 
 // The canvas's new size, from the next DrawHostCanvas on (for example on SDL's
