@@ -1,11 +1,14 @@
 // A program that owns its SDL2 window, its OpenGL context and its loop, with a panel of gadgets
-// over its own scene in the same frame. Run it from the repository root, where it finds the
-// demo's pictures in data/gfx, or give it the folder of the pictures.
+// over its own scene in the same frame. F5 closes the window and opens a new one, as a program
+// does to change its display mode: the toolkit is shut down with the old window and started
+// again for the new one. Run it from the repository root, where it finds the demo's pictures in
+// data/gfx, or give it the folder of the pictures.
 #include <SDL.h>
 #include <brindlecove/gadgets/toolkit.h>
 #include <brindlecove/platform/host_window.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "panel.h"
@@ -13,33 +16,28 @@
 
 namespace {
 
-SDL_Window* OpenWindow() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  return SDL_CreateWindow("brindlecove embedded", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          640, 480,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-}
+enum class Ending { kQuit, kReopen, kFailed };
 
-// Hands every event to the gadgets too; false once the program should end.
-bool HandleEvents() {
-  bool running = true;
+// Hands every event to the gadgets too; an ending once the window's life is over.
+std::optional<Ending> HandleEvents() {
+  std::optional<Ending> ending;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) running = false;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+    if (event.type == SDL_QUIT) ending = Ending::kQuit;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ending = Ending::kQuit;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5) ending = Ending::kReopen;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       brindlecove::ResizeHostCanvas(event.window.data1, event.window.data2);
     }
     brindlecove::ForwardHostEvent(event);
   }
-  return running;
+  return ending;
 }
 
-void RunFrames(SDL_Window* window, Scene& scene, Panel& panel, bool vsync) {
+Ending RunFrames(SDL_Window* window, Scene& scene, Panel& panel, bool vsync) {
   Uint64 last = SDL_GetTicks64();
-  while (HandleEvents()) {
+  for (;;) {
+    if (const std::optional<Ending> ending = HandleEvents()) return *ending;
     const Uint64 now = SDL_GetTicks64();
     scene.Advance(static_cast<float>(now - last) / 1000.0f);
     last = now;
@@ -55,7 +53,8 @@ void RunFrames(SDL_Window* window, Scene& scene, Panel& panel, bool vsync) {
   }
 }
 
-int Run(SDL_Window* window, const std::string& gfx, bool vsync) {
+// The toolkit's part of one window's life, with the window's context current.
+Ending RunWithGadgets(SDL_Window* window, const std::string& gfx, bool vsync) {
   Scene scene;
   brindlecove::StartToolkit();
   int width = 0, height = 0;
@@ -63,14 +62,35 @@ int Run(SDL_Window* window, const std::string& gfx, bool vsync) {
   const brindlecove::Result<void> attached = brindlecove::AttachToHostWindow(window, width, height);
   if (!attached) {
     std::fprintf(stderr, "embed: cannot draw gadgets: %s\n", attached.reason().c_str());
-    return 1;
+    return Ending::kFailed;
   }
+  Ending ending;
   {
     Panel panel(scene, gfx);
-    RunFrames(window, scene, panel, vsync);
+    ending = RunFrames(window, scene, panel, vsync);
   }
   brindlecove::EndToolkit();  // lets go of the window while its context is current
-  return 0;
+  return ending;
+}
+
+Ending RunWindow(const std::string& gfx) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_Window* window =
+      SDL_CreateWindow("brindlecove embedded", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
+                       480, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+  Ending ending = Ending::kFailed;
+  if (context == nullptr) {
+    std::fprintf(stderr, "embed: %s\n", SDL_GetError());
+  } else {
+    const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    ending = RunWithGadgets(window, gfx, vsync);
+    SDL_GL_DeleteContext(context);
+  }
+  if (window != nullptr) SDL_DestroyWindow(window);
+  return ending;
 }
 
 }  // namespace
@@ -80,17 +100,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "embed: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = OpenWindow();
-  SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-  int status = 1;
-  if (context == nullptr) {
-    std::fprintf(stderr, "embed: %s\n", SDL_GetError());
-  } else {
-    const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
-    status = Run(window, argc > 1 ? argv[1] : "data/gfx", vsync);
-    SDL_GL_DeleteContext(context);
-  }
-  if (window != nullptr) SDL_DestroyWindow(window);
+  const std::string gfx = argc > 1 ? argv[1] : "data/gfx";
+  Ending ending = Ending::kReopen;
+  while (ending == Ending::kReopen) ending = RunWindow(gfx);
   SDL_Quit();
-  return status;
+  return ending == Ending::kQuit ? 0 : 1;
 }
