@@ -7,6 +7,7 @@
 #include "platform/core/failure_exit.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/frame_pacer.h"
+#include "platform/gl/host_canvas.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/texture_budget.h"
 #include "platform/gl/window.h"
@@ -31,6 +32,7 @@ struct CanvasLayer {
   RenderStats lastStats;
   SteadyFrameClock clock;
   std::unique_ptr<OpenCanvasState> canvas;
+  std::unique_ptr<HostCanvas> host;  // never together with canvas
 };
 
 CanvasLayer& Layer() {
@@ -47,11 +49,29 @@ void CloseAtExit() {
   (void)arranged;
 }
 
+// The toolkit's own canvas's renderer: clearing and reading pixels are for that canvas alone.
+QuadRenderer* OwnCanvasRenderer() {
+  const auto& canvas = Layer().canvas;
+  return canvas ? canvas->renderer.get() : nullptr;
+}
+
 }  // namespace
 
 QuadRenderer* CanvasRenderer() {
-  const auto& canvas = Layer().canvas;
-  return canvas ? canvas->renderer.get() : nullptr;
+  const CanvasLayer& layer = Layer();
+  return layer.host ? &layer.host->Renderer() : OwnCanvasRenderer();
+}
+
+HostCanvas* AttachedHostCanvas() {
+  return Layer().host.get();
+}
+
+void SetHostCanvas(std::unique_ptr<HostCanvas> host) {
+  Layer().host = std::move(host);
+}
+
+void RecordFrameStats(const RenderStats& stats) {
+  Layer().lastStats = stats;
 }
 
 Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*flags*/) {
@@ -81,6 +101,7 @@ void OpenCanvas(int width, int height, int depth, int hertz, int flags) {
 }
 
 void CloseCanvas() {
+  Layer().host.reset();
   auto& canvas = Layer().canvas;
   if (!canvas) return;
   // GL objects go while their context is still current.
@@ -117,7 +138,7 @@ void SetClearColor(int r, int g, int b) {
 
 void ClearCanvas() {
   const CanvasLayer& layer = Layer();
-  if (QuadRenderer* renderer = CanvasRenderer()) {
+  if (QuadRenderer* renderer = OwnCanvasRenderer()) {
     renderer->Clear(layer.clearRed, layer.clearGreen, layer.clearBlue);
   }
 }
@@ -135,7 +156,7 @@ void ShowFrame(int sync) {
   canvas.renderer->Flush();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
   canvas.window->Present();
-  PumpInputEvents();
+  EndInputFrame();
 }
 
 void SetWindowTitle(const std::string& title) {
@@ -145,7 +166,7 @@ void SetWindowTitle(const std::string& title) {
 }
 
 std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height) {
-  QuadRenderer* renderer = CanvasRenderer();
+  QuadRenderer* renderer = OwnCanvasRenderer();
   return renderer != nullptr ? renderer->ReadPixels(x, y, width, height)
                              : std::vector<std::uint8_t>{};
 }

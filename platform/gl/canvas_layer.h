@@ -1,15 +1,27 @@
 // The canvas as the rest of the 2D layer reaches it.
 #pragma once
 
+#include <memory>
+
+#include "brindlecove/platform/canvas.h"
+
 namespace brindlecove {
 
+class HostCanvas;
 class QuadRenderer;
 
-// The open canvas's renderer; null while no canvas is open.
+// The renderer of the open canvas or the attached host window; null while there is neither.
 QuadRenderer* CanvasRenderer();
 
-// Closes the canvas and puts its settings (title, clear colour, frame observer) back as they
-// were before the first canvas opened.
+// The host window the canvas is attached to; null while none is.
+HostCanvas* AttachedHostCanvas();
+// Replaces the attached host window (null: none), with the toolkit's own canvas closed.
+void SetHostCanvas(std::unique_ptr<HostCanvas> host);
+// What LastFrameStats gives from now on.
+void RecordFrameStats(const RenderStats& stats);
+
+// Closes the canvas, or lets go of the host window, and puts its settings (title, clear colour,
+// frame observer) back as they were before the first canvas opened.
 void ResetCanvasLayer();
 
 }  // namespace brindlecove

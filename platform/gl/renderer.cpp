@@ -41,8 +41,7 @@ QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram progra
   SetAttribute(2, 4, 4);
 
   glUseProgram(program_.program);
-  glUniform2f(program_.canvasSize, static_cast<float>(canvasWidth),
-              static_cast<float>(canvasHeight));
+  SetCanvasSize(canvasWidth, canvasHeight);
   glViewport(0, 0, canvasWidth, canvasHeight);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -50,6 +49,7 @@ QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram progra
 }
 
 QuadRenderer::~QuadRenderer() {
+  if (!ownsGlObjects_) return;
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -137,6 +137,13 @@ std::vector<std::uint8_t> QuadRenderer::ReadPixels(int x, int y, int width, int 
                 rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(rowBytes * row));
   }
   return topDown;
+}
+
+void QuadRenderer::SetCanvasSize(int canvasWidth, int canvasHeight) {
+  canvasWidth_ = canvasWidth;
+  canvasHeight_ = canvasHeight;
+  glUniform2f(program_.canvasSize, static_cast<float>(canvasWidth),
+              static_cast<float>(canvasHeight));
 }
 
 RenderStats QuadRenderer::TakeStats() {

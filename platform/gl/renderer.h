@@ -38,6 +38,12 @@ class QuadRenderer {
   // Counts since the last call.
   RenderStats TakeStats();
 
+  // For a host's canvas, which follows its window's size; needs the renderer's program in use.
+  void SetCanvasSize(int canvasWidth, int canvasHeight);
+  // For a context that has gone (a host's, closed before the canvas let go of it): its GL objects
+  // went with it, so the renderer leaves them alone from now on instead of deleting them.
+  void ForgetGlObjects() { ownsGlObjects_ = false; }
+
  private:
   struct Batch {
     std::shared_ptr<GpuTexture> texture;
@@ -59,6 +65,7 @@ class QuadRenderer {
   std::vector<Batch> batches_;
   std::size_t largestBatch_ = 0;
   RenderStats stats_;
+  bool ownsGlObjects_ = true;
 };
 
 }  // namespace brindlecove

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gl/host_canvas.h"
+
 namespace brindlecove {
 namespace {
 
@@ -103,7 +105,10 @@ void EndTextureContext() {
 }
 
 GpuTexture* EnsureTexture(std::shared_ptr<GpuTexture>& slot, const TexturePixels& source) {
-  if (slot == nullptr || !slot->Usable()) slot = CreateTexture(source);
+  if (slot == nullptr || !slot->Usable()) {
+    const HostGlScope keepHostState;
+    slot = CreateTexture(source);
+  }
   return slot.get();
 }
 

@@ -70,15 +70,17 @@ void AskForCoreContext() {
 Result<void> CheckDrawable(SDL_Window* window, SDL_GLContext context) {
   if (window == nullptr) return Fail(SdlError("no OpenGL window"));
   if (context == nullptr) return Fail(SdlError("no OpenGL 3.3 core context"));
-  const int version = epoxy_gl_version();
-  if (version < 33) {
-    return Fail("no OpenGL 3.3 core context (the driver offers " + std::to_string(version / 10) +
-                "." + std::to_string(version % 10) + ")");
-  }
-  return {};
+  return RequireOpenGl33();
 }
 
 }  // namespace
+
+Result<void> RequireOpenGl33() {
+  const int version = epoxy_gl_version();
+  if (version >= 33) return {};
+  return Fail("no OpenGL 3.3 core context (the driver offers " + std::to_string(version / 10) +
+              "." + std::to_string(version % 10) + ")");
+}
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const std::string& title, int width, int height,
                                                  bool fullScreen) {

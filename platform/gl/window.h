@@ -10,6 +10,9 @@ struct SDL_Window;
 
 namespace brindlecove {
 
+// Fails unless the context current on this thread offers OpenGL 3.3 or later.
+Result<void> RequireOpenGl33();
+
 class GlWindow {
  public:
   // Opens the window with its context current. Unless SDL_VIDEODRIVER names a driver, only a

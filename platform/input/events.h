@@ -1,4 +1,4 @@
-// The input module's side of the SDL event pump, for the canvas and for tests.
+// The input module's side of the SDL event queue, for the canvas and for tests.
 #pragma once
 
 #include <SDL.h>
@@ -8,11 +8,30 @@
 namespace brindlecove {
 
 // Exported for the canvas library, though not installed.
-// Drains SDL's event queue into the input state. The only place that polls events: the canvas
-// calls it instead of polling, so no event is lost to the other side.
+// Where the queries' events come from.
+enum class InputSource {
+  // The toolkit's own canvas: the queries take what SDL's queue holds, and the first query of a
+  // frame pumps the queue first (a round trip to the display server).
+  kPumped,
+  // A host program's window: the host forwards each event (ProcessInputEvent), and the queries
+  // leave SDL's queue alone.
+  kForwarded,
+};
+BRINDLECOVE_INPUT_EXPORT void UseInputSource(InputSource source);
+
+// Pumps SDL's queue and takes every event it then holds into the input state.
 BRINDLECOVE_INPUT_EXPORT void PumpInputEvents();
-void ProcessInputEvent(const SDL_Event& event);
-// Back to the state at start-up: nothing held, pressed, typed or requested, pointer at (0, 0).
+// The frame has been shown: the next query pumps again. A frame in which no query pumped is
+// pumped here, so that a window whose program reads no input still answers its display.
+BRINDLECOVE_INPUT_EXPORT void EndInputFrame();
+BRINDLECOVE_INPUT_EXPORT void ProcessInputEvent(const SDL_Event& event);
+// Back to the state at start-up: nothing held, pressed, typed or requested, pointer at (0, 0),
+// events pumped from SDL's queue.
 BRINDLECOVE_INPUT_EXPORT void ResetInputState();
+
+// What fills SDL's queue from the display; null puts SDL_PumpEvents back. Lets a test say which
+// events reach the queue at each pump.
+using EventPump = void (*)();
+void UseEventPump(EventPump pump);
 
 }  // namespace brindlecove

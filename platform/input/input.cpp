@@ -22,9 +22,12 @@ struct InputState {
   int pointerY = 0;
   bool closeRequested = false;
   TypedQueue typed;
+  InputSource source = InputSource::kPumped;
+  bool pumpedThisFrame = false;
 };
 
 InputState state;
+EventPump pump = SDL_PumpEvents;
 
 // Index into presses for SDL's button number: left, right, middle, as the queries number them.
 std::optional<int> ButtonIndex(Uint8 sdlButton) {
@@ -112,6 +115,26 @@ void OnWheel(const SDL_MouseWheelEvent& event) {
   state.wheelSteps += event.y;
 }
 
+// Without pumping: only what SDL's queue already holds.
+void TakeQueuedEvents() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    ProcessInputEvent(event);
+  }
+}
+
+// What every query does first. One pump a frame keeps the answers of one frame consistent (a
+// press is hit-tested where it happened, not where the pointer went after it) and their cost
+// flat however many gadgets ask.
+void ProcessWaitingEvents() {
+  if (state.source == InputSource::kForwarded) return;
+  if (!state.pumpedThisFrame) {
+    pump();
+    state.pumpedThisFrame = true;
+  }
+  TakeQueuedEvents();
+}
+
 }  // namespace
 
 void ProcessInputEvent(const SDL_Event& event) {
@@ -148,30 +171,43 @@ void ProcessInputEvent(const SDL_Event& event) {
   }
 }
 
+void UseInputSource(InputSource source) {
+  state.source = source;
+}
+
 void PumpInputEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) ProcessInputEvent(event);
+  pump();
+  TakeQueuedEvents();
+}
+
+void EndInputFrame() {
+  if (state.source == InputSource::kPumped && !state.pumpedThisFrame) PumpInputEvents();
+  state.pumpedThisFrame = false;
 }
 
 void ResetInputState() {
   state = InputState{};
 }
 
+void UseEventPump(EventPump newPump) {
+  pump = newPump != nullptr ? newPump : SDL_PumpEvents;
+}
+
 int KeyHeld(int key) {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   if (key < 0 || key >= kVirtualKeyCount) return 0;
   return IsKeyHeld(state.keysHeld, key) ? 1 : 0;
 }
 
 int CloseRequested() {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   const bool requested = state.closeRequested;
   state.closeRequested = false;
   return requested ? 1 : 0;
 }
 
 int ButtonPresses(int button) {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   if (button < 1 || button > kButtonCount) return 0;
   const int presses = state.presses[button - 1];
   state.presses[button - 1] = 0;
@@ -179,22 +215,22 @@ int ButtonPresses(int button) {
 }
 
 int PointerX() {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   return state.pointerX;
 }
 
 int PointerY() {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   return state.pointerY;
 }
 
 int NextTypedChar() {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   return state.typed.Pop();
 }
 
 void FlushKeyboard() {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   state.typed.Clear();
   state.keysHeld = {};
 }

@@ -35,8 +35,11 @@ check_includes() {
       *) fail "$relative includes $included: public headers include brindlecove/... only" ;;
     esac
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p' "$header")
-  # Comments may name them; declarations may not.
-  if sed 's://.*$::' "$header" | grep -Eq '\b(SDL_[A-Za-z]+|GL(u?int|enum|sizei|float|boolean)|png_[a-z]+|FT_[A-Za-z]+)\b'; then
+  # Comments may name them; declarations may not. The one exception: the embedding header takes
+  # the host's own window and events, declared there without SDL's headers.
+  local allowed='^$'
+  [ "$relative" = brindlecove/platform/host_window.h ] && allowed='\b(SDL_Window|SDL_Event)\b'
+  if sed -e 's://.*$::' "$header" | sed -E "s/$allowed//g" | grep -Eq '\b(SDL_[A-Za-z]+|GL(u?int|enum|sizei|float|boolean)|png_[a-z]+|FT_[A-Za-z]+)\b'; then
     fail "$relative names a type of SDL, OpenGL, libpng or FreeType"
   fi
 }

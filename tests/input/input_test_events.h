@@ -39,7 +39,7 @@ inline void PushText(std::string_view utf8) {
   PushEvent(event);
 }
 
-inline void PushButton(Uint32 type, Uint8 button, int x, int y) {
+inline SDL_Event ButtonEvent(Uint32 type, Uint8 button, int x, int y) {
   SDL_Event event{};
   event.type = type;
   event.button.button = button;
@@ -47,19 +47,27 @@ inline void PushButton(Uint32 type, Uint8 button, int x, int y) {
   event.button.clicks = 1;
   event.button.x = x;
   event.button.y = y;
-  PushEvent(event);
+  return event;
+}
+
+inline void PushButton(Uint32 type, Uint8 button, int x, int y) {
+  PushEvent(ButtonEvent(type, button, x, y));
 }
 
 inline void PushButtonDown(Uint8 button, int x = 0, int y = 0) {
   PushButton(SDL_MOUSEBUTTONDOWN, button, x, y);
 }
 
-inline void PushMotion(int x, int y) {
+inline SDL_Event MotionEvent(int x, int y) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = x;
   event.motion.y = y;
-  PushEvent(event);
+  return event;
+}
+
+inline void PushMotion(int x, int y) {
+  PushEvent(MotionEvent(x, y));
 }
 
 inline void PushWheel(int steps) {

@@ -18,11 +18,11 @@ namespace brindlecove {
 BRINDLECOVE_GL_EXPORT void StartPlatform(int argc, char** argv);
 // Starts the 2D graphics layer and makes it the gadgets' platform; once, again does nothing.
 BRINDLECOVE_GL_EXPORT void StartGraphics2D();
-// The platform's shutdown: closes the canvas, quits the SDL subsystems that StartPlatform
-// started, puts polled input, the current font, the mask colour and the canvas's settings back
-// as they were at start-up, and uninstalls the gadgets' platform. The next StartPlatform and
-// StartGraphics2D then run again in full. With nothing started, and a second time, it changes
-// nothing.
+// The platform's shutdown: closes the canvas (or lets go of a host's window, host_window.h),
+// quits the SDL subsystems that StartPlatform started, puts polled input, the current font, the
+// mask colour and the canvas's settings back as they were at start-up, and uninstalls the
+// gadgets' platform. The next StartPlatform and StartGraphics2D then run again in full. With
+// nothing started, and a second time, it changes nothing.
 BRINDLECOVE_GL_EXPORT void EndPlatform();
 
 // Opens the window (depth 0: windowed). On failure writes one line saying why to stderr and
@@ -32,7 +32,9 @@ BRINDLECOVE_GL_EXPORT void OpenCanvas(int width, int height, int depth, int hert
 // The same, giving the reason instead of ending the process.
 BRINDLECOVE_GL_EXPORT Result<void> TryOpenCanvas(int width, int height, int depth, int hertz,
                                                  int flags);
+// Closes the toolkit's own canvas, and lets go of a host's window.
 BRINDLECOVE_GL_EXPORT void CloseCanvas();
+// The toolkit's own canvas.
 BRINDLECOVE_GL_EXPORT bool CanvasIsOpen();
 // In pixels, as opened; 0 while no canvas is open.
 BRINDLECOVE_GL_EXPORT int CanvasWidth();

@@ -1,4 +1,7 @@
-// Polled input. Each query first processes the window's waiting events.
+// Polled input. Each query first processes the window's waiting events; the display is asked for
+// new ones once a frame, by the first query after a frame is shown, so that every query of one
+// frame answers from the same events. Attached to a host's window (host_window.h), the queries
+// answer from the events the host forwards.
 #pragma once
 
 #include "brindlecove/platform/input_export.h"
