@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brindlecove/platform/core_export.h"
 #include "brindlecove/platform/result.h"
 
 namespace brindlecove {
@@ -25,7 +26,7 @@ struct AssetFileRules {
   std::function<std::string(int error)> describeOpenError;
 };
 
-Result<std::vector<std::uint8_t>> ReadAssetFile(const std::string& path,
-                                                const AssetFileRules& rules);
+BRINDLECOVE_PLATFORM_CORE_EXPORT Result<std::vector<std::uint8_t>> ReadAssetFile(
+    const std::string& path, const AssetFileRules& rules);
 
 }  // namespace brindlecove

@@ -17,13 +17,24 @@ fail() {
   echo "$*"
   exit 1
 }
+# Runs a command whose output matters only when it fails.
+quiet() {
+  local log
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 || {
+    cat "$log"
+    rm -f "$log"
+    fail "failed: $*"
+  }
+  rm -f "$log"
+}
 source "$here/compile_fragments.sh"
 source "$here/check_headers.sh"
 source "$here/check_guide.sh"
 
 rm -rf "$prefix" "$work"
-cmake --build "$build" -j "$(nproc)" >/dev/null
-cmake --install "$build" --prefix "$prefix" >/dev/null
+quiet cmake --build "$build" -j "$(nproc)"
+quiet cmake --install "$build" --prefix "$prefix"
 
 echo "-- each installed header by itself"
 check_headers "$prefix" "$work/headers"
@@ -40,11 +51,11 @@ for example in examples/*/; do
   name=$(basename "$example")
   echo "-- example $name"
   # Its compile commands let clang-tidy check it.
-  cmake -S "$example" -B "$work/$name" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  quiet cmake -S "$example" -B "$work/$name" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
   found=$(sed -n 's/^brindlecove_DIR:PATH=//p' "$work/$name/CMakeCache.txt")
   [ "$found" = "$prefix/lib/cmake/brindlecove" ] || fail "$name found brindlecove at $found"
-  cmake --build "$work/$name" >/dev/null
+  quiet cmake --build "$work/$name"
   [ -x "$here/check_$name.sh" ] || fail "examples/$name has no check script $here/check_$name.sh"
   "$here/check_$name.sh" "$work/$name/$name"
 done
