@@ -8,6 +8,7 @@
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/renderer.h"
+#include "platform/gl/text_runs.h"
 #include "platform/gl/texture_budget.h"
 #include "platform/gl/window.h"
 #include "platform/input/events.h"
@@ -20,6 +21,7 @@ struct OpenCanvasState {
   std::unique_ptr<QuadRenderer> renderer;
   FramePacer pacer;
   int frameNumber = 0;
+  TextRuns textRuns;
 };
 
 struct CanvasLayer {
@@ -66,7 +68,7 @@ Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*fl
     return renderer.failure();
   }
   layer.canvas.reset(new OpenCanvasState{std::move(*window), std::move(*renderer),
-                                         FramePacer(hertz, layer.clock)});
+                                         FramePacer(hertz, layer.clock), 0, TextRuns{}});
   SetCurrentFont(nullptr);
   CloseAtExit();
   PumpInputEvents();
@@ -90,6 +92,11 @@ void CloseCanvas() {
 void ResetCanvasLayer() {
   CloseCanvas();
   Layer() = CanvasLayer{};
+}
+
+TextRuns* CanvasTextRuns() {
+  const auto& canvas = Layer().canvas;
+  return canvas ? &canvas->textRuns : nullptr;
 }
 
 bool CanvasIsOpen() {

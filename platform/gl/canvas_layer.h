@@ -4,9 +4,11 @@
 namespace brindlecove {
 
 class QuadRenderer;
+class TextRuns;
 
-// The open canvas's renderer; null while no canvas is open.
+// The open canvas's renderer and the quads of its recent texts; null while no canvas is open.
 QuadRenderer* CanvasRenderer();
+TextRuns* CanvasTextRuns();
 
 // Closes the canvas and puts its settings (title, clear colour, frame observer) back as they
 // were before the first canvas opened.

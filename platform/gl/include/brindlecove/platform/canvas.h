@@ -49,6 +49,7 @@ std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height);
 struct RenderStats {
   int drawCalls = 0;  // in the frame last shown
   int quads = 0;
+  int textureBinds = 0;
 };
 RenderStats LastFrameStats();
 
