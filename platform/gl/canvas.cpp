@@ -127,6 +127,7 @@ void ShowFrame(int sync) {
   if (!layer.canvas) return;
   OpenCanvasState& canvas = *layer.canvas;
   canvas.frameNumber += 1;
+  canvas.textRuns.EndFrame();
   canvas.renderer->Flush();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
   canvas.window->Present();

@@ -77,10 +77,9 @@ void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,
   if (quads.empty()) return;
   UseBatchFor(page);
   batches_.back().quads += quads.size();
-  const std::size_t first = quads_.size();
+  const auto first = static_cast<std::ptrdiff_t>(quads_.size());
   quads_.insert(quads_.end(), quads.begin(), quads.end());
-  for (auto quad = quads_.begin() + static_cast<std::ptrdiff_t>(first); quad != quads_.end();
-       ++quad) {
+  for (auto quad = quads_.begin() + first; quad != quads_.end(); ++quad) {
     quad->x += x;
     quad->y += y;
   }

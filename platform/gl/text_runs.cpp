@@ -5,8 +5,8 @@
 namespace brindlecove {
 namespace {
 
-// Text that changes every frame (a counter) would otherwise grow the runs without end.
-constexpr std::size_t kMaxKeptRuns = 1024;
+// Below this many runs nothing is swept.
+constexpr std::size_t kSweepSlack = 64;
 
 // A glyph whose picture lies outside the atlas would sample its neighbours on the page.
 bool InsideAtlas(const Glyph& glyph, const TImageFont& font) {
@@ -39,17 +39,42 @@ std::vector<QuadInstance> BuildRun(std::u16string_view text, const TImageFont& f
 
 }  // namespace
 
+std::size_t TextRuns::KeyHash::operator()(const KeyView& key) const {
+  return std::hash<std::u16string_view>{}(key.text) ^ (key.placement * 0x9E3779B97F4A7C15ULL);
+}
+
+TextRuns::Recent& TextRuns::RecentSlot(std::u16string_view text) {
+  const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+  return recent_[(address * 0x9E3779B97F4A7C15ULL) >> 54 & (kRecentSlots - 1)];
+}
+
 std::span<const QuadInstance> TextRuns::Find(std::u16string_view text, const TImageFont& font,
                                              const GpuTexture& texture) {
-  Runs* runs = &byPlacement_[texture.Serial()];
-  if (const auto found = runs->find(text); found != runs->end()) return found->second;
-  if (kept_ >= kMaxKeptRuns) {
-    byPlacement_.clear();
-    kept_ = 0;
-    runs = &byPlacement_[texture.Serial()];
+  const KeyView key{texture.Serial(), text};
+  Recent& recent = RecentSlot(text);
+  Runs::value_type* entry = recent.entry;
+  if (recent.text != text.data() || entry == nullptr || !KeyEqual{}(entry->first, key)) {
+    auto found = runs_.find(key);
+    if (found == runs_.end()) {
+      found = runs_
+                  .emplace(Key{key.placement, std::u16string(text)},
+                           Run{BuildRun(text, font, texture), frame_})
+                  .first;
+    }
+    entry = &*found;
+    recent = {text.data(), entry};
   }
-  kept_ += 1;
-  return runs->emplace(std::u16string(text), BuildRun(text, font, texture)).first->second;
+  entry->second.lastFrame = frame_;
+  return entry->second.quads;
+}
+
+void TextRuns::EndFrame() {
+  frame_ += 1;
+  // Sweeping only once the runs have doubled keeps its cost in proportion to the texts drawn.
+  if (runs_.size() <= 2 * keptAtLastSweep_ + kSweepSlack) return;
+  std::erase_if(runs_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
+  keptAtLastSweep_ = runs_.size();
+  recent_.fill({});
 }
 
 }  // namespace brindlecove

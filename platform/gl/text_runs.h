@@ -1,7 +1,9 @@
 // The quads of texts already drawn, kept per font placement, so that text drawn again (a
-// caption, every frame) costs one look-up instead of one per glyph.
+// caption, every frame) costs one look-up instead of one per glyph. A text not drawn in the last
+// frame may be dropped, so what is kept stays in proportion to what a frame draws.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,20 +22,50 @@ class TextRuns {
   // lies now. Valid until the next call.
   std::span<const QuadInstance> Find(std::u16string_view text, const TImageFont& font,
                                      const GpuTexture& texture);
+  void EndFrame();
+  std::size_t Kept() const { return runs_.size(); }
 
  private:
-  struct TextHash {
+  // Placements are never reused, so quads kept for one never sample another's space.
+  struct KeyView {
+    std::uint64_t placement = 0;
+    std::u16string_view text;
+  };
+  struct Key {
+    std::uint64_t placement = 0;
+    std::u16string text;
+    operator KeyView() const { return {placement, text}; }
+  };
+  struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const {
-      return std::hash<std::u16string_view>{}(text);
+    std::size_t operator()(const KeyView& key) const;
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyView& a, const KeyView& b) const {
+      return a.placement == b.placement && a.text == b.text;
     }
   };
-  using Runs =
-      std::unordered_map<std::u16string, std::vector<QuadInstance>, TextHash, std::equal_to<>>;
+  struct Run {
+    std::vector<QuadInstance> quads;
+    std::uint64_t lastFrame = 0;
+  };
 
-  // Placements are never reused, so quads kept for one never sample another's space.
-  std::unordered_map<std::uint64_t, Runs> byPlacement_;
-  std::size_t kept_ = 0;
+  using Runs = std::unordered_map<Key, Run, KeyHash, KeyEqual>;
+  // The run last found for the characters at an address: a caption drawn every frame from the
+  // same string is found again without hashing its text.
+  struct Recent {
+    const char16_t* text = nullptr;
+    Runs::value_type* entry = nullptr;
+  };
+  static constexpr std::size_t kRecentSlots = 1024;
+
+  Recent& RecentSlot(std::u16string_view text);
+
+  Runs runs_;
+  std::array<Recent, kRecentSlots> recent_{};
+  std::uint64_t frame_ = 0;
+  std::size_t keptAtLastSweep_ = 0;
 };
 
 }  // namespace brindlecove

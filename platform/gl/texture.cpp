@@ -175,6 +175,8 @@ GpuTexture::~GpuTexture() {
 }
 
 TexelPoint GpuTexture::FrameOrigin(int frame) const {
+  // Most strips are one column: no division on the way to every quad.
+  if (frame < layout_.framesPerColumn) return {area_.x, area_.y + frame * layout_.frameHeight};
   return {area_.x + (frame / layout_.framesPerColumn) * layout_.frameWidth,
           area_.y + (frame % layout_.framesPerColumn) * layout_.frameHeight};
 }
