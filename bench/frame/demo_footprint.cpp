@@ -150,6 +150,7 @@ void Summarise(const char* what, const std::vector<Footprint>& bare,
                double Footprint::*field) {
   const auto spread = [field](const std::vector<Footprint>& runs) {
     std::vector<double> values;
+    values.reserve(runs.size());
     for (const Footprint& f : runs) values.push_back(f.*field);
     return SpreadOf(values);
   };

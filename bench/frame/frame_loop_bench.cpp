@@ -155,6 +155,7 @@ struct Spread {
 template <typename Figure>
 Spread SpreadOf(const std::vector<FrameTimes>& runs, Figure figure) {
   std::vector<double> values;
+  values.reserve(runs.size());
   for (const FrameTimes& times : runs) values.push_back(figure(times));
   std::sort(values.begin(), values.end());
   return {values.front(), values[values.size() / 2]};

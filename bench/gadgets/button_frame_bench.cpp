@@ -109,7 +109,7 @@ void QueueFrames(benchmark::State& state, bool update) {
   UsePlatform(Chosen(state));
   const auto window = MakeWindow(buttons);
   window->Update(0);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     if (update) window->Update(0);
     window->Draw();
     state.PauseTiming();
@@ -131,7 +131,7 @@ void ButtonFrame(benchmark::State& state) {
   const int buttons = static_cast<int>(state.range(1));
   UsePlatform(Shared().real);
   const auto window = MakeWindow(buttons);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     ClearCanvas();
     window->Update(0);
     window->Draw();

@@ -56,8 +56,8 @@ TEST(ShelfPackerTest, FreedSpaceIsPlacedAgainAndNeighboursJoin) {
 
 TEST(ShelfPackerTest, AnEmptiedPageTakesAFullPageAgain) {
   ShelfPacker packer(16, 16);
-  std::vector<PackedRect> placed;
-  for (int i = 0; i < 4; ++i) placed.push_back(*packer.Place(16, 4));
+  std::vector<PackedRect> placed(4);
+  for (PackedRect& rect : placed) rect = *packer.Place(16, 4);
   EXPECT_FALSE(packer.Empty());
   for (const PackedRect& rect : placed) packer.Free(rect);
   EXPECT_TRUE(packer.Empty());
