@@ -72,13 +72,9 @@ void Finish(Footprint& f) {
 // SDL's own window and context.
 void RunBare(bool draw) {
   Footprint f;
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 800, 600, SDL_WINDOW_OPENGL);
-  SDL_GLContext context = SDL_GL_CreateContext(window);
+  SDL_Init(0);
   {
+    const brindlecove::bench::BareWindow bare;
     std::optional<brindlecove::bench::FrameCalls> calls;
     if (draw) calls.emplace();
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -89,14 +85,12 @@ void RunBare(bool draw) {
       glClear(GL_COLOR_BUFFER_BIT);
       if (calls) calls->Draw();
       glFlush();
-      SDL_GL_SwapWindow(window);
+      SDL_GL_SwapWindow(bare.Window());
       if (frame == 0) f.firstFrameMs = MsSinceMain();
       SDL_Delay(16);
     }
     Finish(f);
   }
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
   SDL_Quit();
 }
 
@@ -111,13 +105,7 @@ void RunDemo() {
     f.maxDrawCalls = std::max(f.maxDrawCalls, stats.drawCalls);
     f.maxBinds = std::max(f.maxBinds, stats.textureBinds);
     f.maxQuads = std::max(f.maxQuads, stats.quads);
-    if (frame + 1 < kFrames) return;
-    SDL_Event escape{};
-    escape.key.type = SDL_KEYDOWN;
-    escape.key.state = SDL_PRESSED;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&escape);
+    if (frame + 1 == kFrames) brindlecove::bench::PushEscape();
   });
   brindlecove::demo::RunFrameLoop();
   Finish(f);

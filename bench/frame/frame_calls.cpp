@@ -18,6 +18,22 @@ const void* Offset(std::size_t bytes) {
 
 }  // namespace
 
+BareWindow::BareWindow() {
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  window_ = SDL_CreateWindow("bare", 0, 0, 800, 600, SDL_WINDOW_OPENGL);
+  context_ = SDL_GL_CreateContext(window_);
+  SDL_GL_SetSwapInterval(0);
+}
+
+BareWindow::~BareWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 FrameCalls::FrameCalls() {
   const auto program = BuildQuadProgram();
   program_ = program ? program->program : 0;
@@ -60,6 +76,15 @@ void FrameCalls::Draw() const {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadInstance)),
                quads_.data(), GL_STREAM_DRAW);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(quads_.size()));
+}
+
+void PushEscape() {
+  SDL_Event escape{};
+  escape.key.type = SDL_KEYDOWN;
+  escape.key.state = SDL_PRESSED;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&escape);
 }
 
 }  // namespace brindlecove::bench

@@ -92,35 +92,24 @@ class FrameTimes {
 };
 
 FrameTimes RunBareLoop(bool draw) {
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 800, 600, SDL_WINDOW_OPENGL);
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  SDL_GL_SetSwapInterval(0);
+  const brindlecove::bench::BareWindow bare;
   brindlecove::SteadyFrameClock clock;
   brindlecove::FramePacer pacer(60, clock);
   FrameTimes times;
-  {
-    std::optional<brindlecove::bench::FrameCalls> calls;
-    if (draw) calls.emplace();
-    while (!times.Done()) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event) != 0) {
-      }
-      glClearColor(100 / 255.0f, 200 / 255.0f, 100 / 255.0f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      if (calls) calls->Draw();
-      times.Mark();
-      pacer.WaitForNextFrame();
-      glFlush();
-      SDL_GL_SwapWindow(window);
+  std::optional<brindlecove::bench::FrameCalls> calls;
+  if (draw) calls.emplace();
+  while (!times.Done()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
     }
+    glClearColor(100 / 255.0f, 200 / 255.0f, 100 / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (calls) calls->Draw();
+    times.Mark();
+    pacer.WaitForNextFrame();
+    glFlush();
+    SDL_GL_SwapWindow(bare.Window());
   }
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return times;
 }
 
@@ -131,13 +120,7 @@ FrameTimes RunDemoLoop() {
   FrameTimes times;
   brindlecove::SetFrameObserver([&](int) {
     times.Mark();
-    if (!times.Done()) return;
-    SDL_Event escape{};
-    escape.key.type = SDL_KEYDOWN;
-    escape.key.state = SDL_PRESSED;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&escape);
+    if (times.Done()) brindlecove::bench::PushEscape();
   });
   brindlecove::demo::RunFrameLoop();
   brindlecove::demo::EndDemo();
