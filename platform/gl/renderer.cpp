@@ -61,15 +61,8 @@ QuadRenderer::~QuadRenderer() {
   glDeleteProgram(program_.program);
 }
 
-void QuadRenderer::UseBatchFor(const std::shared_ptr<TexturePage>& page) {
-  if (!batches_.empty() && batches_.back().page == page) return;
+void QuadRenderer::StartBatch(const std::shared_ptr<TexturePage>& page) {
   batches_.push_back({page, quads_.size(), 0});
-}
-
-void QuadRenderer::Draw(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
-  UseBatchFor(page);
-  batches_.back().quads += 1;
-  quads_.push_back(quad);
 }
 
 void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,

@@ -29,7 +29,11 @@ class QuadRenderer {
   QuadRenderer(const QuadRenderer&) = delete;
   QuadRenderer& operator=(const QuadRenderer&) = delete;
 
-  void Draw(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad);
+  void Draw(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
+    UseBatchFor(page);
+    batches_.back().quads += 1;
+    quads_.push_back(quad);
+  }
   // Quads made for the origin, moved to (x, y).
   void DrawMoved(const std::shared_ptr<TexturePage>& page, std::span<const QuadInstance> quads,
                  float x, float y);
@@ -48,7 +52,10 @@ class QuadRenderer {
   };
 
   QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
-  void UseBatchFor(const std::shared_ptr<TexturePage>& page);
+  void UseBatchFor(const std::shared_ptr<TexturePage>& page) {
+    if (batches_.empty() || batches_.back().page != page) StartBatch(page);
+  }
+  void StartBatch(const std::shared_ptr<TexturePage>& page);
   void DrawBatch(const Batch& batch) const;
 
   int canvasWidth_, canvasHeight_;

@@ -120,19 +120,6 @@ void Upload(const GpuTexture& texture, const TexturePixels& source, const Textur
   if (source.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-std::shared_ptr<GpuTexture> CreateTexture(const TexturePixels& source) {
-  auto placed = Place(source);
-  if (!placed) return nullptr;
-  auto& [placement, layout] = *placed;
-  const bool readTexels = placement.page->Filtered() && !layout.premultiplied;
-  const std::uint32_t mode =
-      (layout.premultiplied ? kQuadPremultiplied : 0U) | (readTexels ? kQuadFetchTexels : 0U);
-  auto texture =
-      std::make_shared<GpuTexture>(std::move(placement.page), placement.area, layout, mode);
-  Upload(*texture, source, layout);
-  return texture;
-}
-
 }  // namespace
 
 TexturePage::TexturePage(unsigned id, int width, int height, bool filtered, bool shared)
@@ -144,8 +131,8 @@ TexturePage::~TexturePage() {
   if (Usable()) glDeleteTextures(1, &id_);
 }
 
-bool TexturePage::Usable() const {
-  return context_ != 0 && context_ == currentContext;
+std::uint64_t CurrentTextureContext() {
+  return currentContext;
 }
 
 std::optional<PackedRect> TexturePage::Place(int width, int height) {
@@ -174,11 +161,17 @@ GpuTexture::~GpuTexture() {
   page_->Release(area_);
 }
 
-TexelPoint GpuTexture::FrameOrigin(int frame) const {
-  // Most strips are one column: no division on the way to every quad.
-  if (frame < layout_.framesPerColumn) return {area_.x, area_.y + frame * layout_.frameHeight};
-  return {area_.x + (frame / layout_.framesPerColumn) * layout_.frameWidth,
-          area_.y + (frame % layout_.framesPerColumn) * layout_.frameHeight};
+std::shared_ptr<GpuTexture> CreateTexture(const TexturePixels& source) {
+  auto placed = Place(source);
+  if (!placed) return nullptr;
+  auto& [placement, layout] = *placed;
+  const bool readTexels = placement.page->Filtered() && !layout.premultiplied;
+  const std::uint32_t mode =
+      (layout.premultiplied ? kQuadPremultiplied : 0U) | (readTexels ? kQuadFetchTexels : 0U);
+  auto texture =
+      std::make_shared<GpuTexture>(std::move(placement.page), placement.area, layout, mode);
+  Upload(*texture, source, layout);
+  return texture;
 }
 
 void BeginTextureContext() {
@@ -190,11 +183,6 @@ void BeginTextureContext() {
 void EndTextureContext() {
   SharedPages().clear();
   currentContext = 0;
-}
-
-GpuTexture* EnsureTexture(std::shared_ptr<GpuTexture>& slot, const TexturePixels& source) {
-  if (slot == nullptr || !slot->Usable()) slot = CreateTexture(source);
-  return slot.get();
 }
 
 void ReclaimReleasedTextureSpace() {

@@ -35,6 +35,9 @@ enum QuadMode : std::uint32_t {
   kQuadFetchTexels = 2,    // read texel by texel, whatever the page's filter
 };
 
+// The context that textures are made in now; 0 while none is open.
+std::uint64_t CurrentTextureContext();
+
 // One GL texture: an atlas page that many pictures share, or one picture's own.
 class TexturePage {
  public:
@@ -50,7 +53,7 @@ class TexturePage {
   // True for a shared page on which nothing is placed.
   bool Empty() const { return packer_ && packer_->Empty() && released_.empty(); }
   // False once the context that made it has closed.
-  bool Usable() const;
+  bool Usable() const { return context_ != 0 && context_ == CurrentTextureContext(); }
 
   std::optional<PackedRect> Place(int width, int height);
   // The space comes back at the next Reclaim, once no queued quad can still sample it.
@@ -87,7 +90,12 @@ class GpuTexture {
 
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
   // Page texels of a frame's top-left corner.
-  TexelPoint FrameOrigin(int frame) const;
+  TexelPoint FrameOrigin(int frame) const {
+    // Most strips are one column: no division on the way to every quad.
+    if (frame < layout_.framesPerColumn) return {area_.x, area_.y + frame * layout_.frameHeight};
+    return {area_.x + (frame / layout_.framesPerColumn) * layout_.frameWidth,
+            area_.y + (frame % layout_.framesPerColumn) * layout_.frameHeight};
+  }
   std::uint32_t Mode() const { return mode_; }
   bool Usable() const { return page_->Usable(); }
   // Different for every placement ever made, so that quads built for one can tell it apart.
@@ -106,9 +114,15 @@ class GpuTexture {
 void BeginTextureContext();
 void EndTextureContext();
 
+// A new placement of `source`; null when no texture can hold the pixels.
+std::shared_ptr<GpuTexture> CreateTexture(const TexturePixels& source);
+
 // The placement in `slot`, made from `source` when the slot is empty or its context has gone.
-// Null when no texture can hold the pixels.
-GpuTexture* EnsureTexture(std::shared_ptr<GpuTexture>& slot, const TexturePixels& source);
+// Null when no texture can hold the pixels. Inline: every quad passes here.
+inline GpuTexture* EnsureTexture(std::shared_ptr<GpuTexture>& slot, const TexturePixels& source) {
+  if (slot == nullptr || !slot->Usable()) slot = CreateTexture(source);
+  return slot.get();
+}
 
 // Returns the space of pictures released since the last call; the renderer calls it once their
 // quads are drawn.
