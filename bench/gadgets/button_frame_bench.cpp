@@ -148,15 +148,18 @@ double Fastest(const std::vector<double>& values) {
   return *std::min_element(values.begin(), values.end());
 }
 
-// A fixed number of frames: the untimed part of each is far longer than the timed one.
+// A fixed number of frames, fewer for the large window: the untimed part of each frame is far
+// longer than the timed one.
+template <int kButtons>
 void PlatformCases(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"real", "buttons"});
-  for (int kind : {kNull, kReal}) bench->Args({kind, 100})->Args({kind, 10000});
-  bench->Iterations(100)->ComputeStatistics("min", Fastest);
+  bench->ArgNames({"real", "buttons"})->Args({kNull, kButtons})->Args({kReal, kButtons});
+  bench->Iterations(kButtons < 1000 ? 300 : 20)->ComputeStatistics("min", Fastest);
 }
 
-BENCHMARK(ButtonDraw)->Apply(PlatformCases);
-BENCHMARK(ButtonUpdateDraw)->Apply(PlatformCases);
+BENCHMARK(ButtonDraw)->Apply(PlatformCases<100>);
+BENCHMARK(ButtonDraw)->Apply(PlatformCases<10000>);
+BENCHMARK(ButtonUpdateDraw)->Apply(PlatformCases<100>);
+BENCHMARK(ButtonUpdateDraw)->Apply(PlatformCases<10000>);
 BENCHMARK(ButtonFrame)
     ->ArgNames({"real", "buttons"})
     ->Args({kReal, 100})

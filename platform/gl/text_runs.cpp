@@ -1,5 +1,8 @@
 #include "platform/gl/text_runs.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "platform/core/utf16.h"
 
 namespace brindlecove {
@@ -45,12 +48,13 @@ std::size_t TextRuns::KeyHash::operator()(const KeyView& key) const {
 
 TextRuns::Recent& TextRuns::RecentSlot(std::u16string_view text) {
   const auto address = reinterpret_cast<std::uintptr_t>(text.data());
-  return recent_[(address * 0x9E3779B97F4A7C15ULL) >> 54 & (kRecentSlots - 1)];
+  return recent_[(address * 0x9E3779B97F4A7C15ULL) >> 32 & (recent_.size() - 1)];
 }
 
 std::span<const QuadInstance> TextRuns::Find(std::u16string_view text, const TImageFont& font,
                                              const GpuTexture& texture) {
   const KeyView key{texture.Serial(), text};
+  foundThisFrame_ += 1;
   Recent& recent = RecentSlot(text);
   Runs::value_type* entry = recent.entry;
   if (recent.text != text.data() || entry == nullptr || !KeyEqual{}(entry->first, key)) {
@@ -70,11 +74,20 @@ std::span<const QuadInstance> TextRuns::Find(std::u16string_view text, const TIm
 
 void TextRuns::EndFrame() {
   frame_ += 1;
+  FitRecentSlots();
+  foundThisFrame_ = 0;
   // Sweeping only once the runs have doubled keeps its cost in proportion to the texts drawn.
   if (runs_.size() <= 2 * keptAtLastSweep_ + kSweepSlack) return;
   std::erase_if(runs_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
   keptAtLastSweep_ = runs_.size();
-  recent_.fill({});
+  std::fill(recent_.begin(), recent_.end(), Recent{});
+}
+
+void TextRuns::FitRecentSlots() {
+  const std::size_t wanted =
+      std::clamp(std::bit_ceil(2 * foundThisFrame_), kFewestRecentSlots, kMostRecentSlots);
+  // Shrinks only when far too large, so that a frame or two of little text changes nothing.
+  if (wanted > recent_.size() || wanted * 8 < recent_.size()) recent_.assign(wanted, Recent{});
 }
 
 }  // namespace brindlecove

@@ -3,7 +3,6 @@
 // frame may be dropped, so what is kept stays in proportion to what a frame draws.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +25,9 @@ class TextRuns {
   std::size_t Kept() const { return runs_.size(); }
 
  private:
+  static constexpr std::size_t kFewestRecentSlots = 256;
+  static constexpr std::size_t kMostRecentSlots = std::size_t{1} << 16;
+
   // Placements are never reused, so quads kept for one never sample another's space.
   struct KeyView {
     std::uint64_t placement = 0;
@@ -53,17 +55,19 @@ class TextRuns {
 
   using Runs = std::unordered_map<Key, Run, KeyHash, KeyEqual>;
   // The run last found for the characters at an address: a caption drawn every frame from the
-  // same string is found again without hashing its text.
+  // same string is found again without hashing its text. Slots are a power of two, about twice
+  // the texts a frame draws.
   struct Recent {
     const char16_t* text = nullptr;
     Runs::value_type* entry = nullptr;
   };
-  static constexpr std::size_t kRecentSlots = 1024;
 
   Recent& RecentSlot(std::u16string_view text);
+  void FitRecentSlots();
 
   Runs runs_;
-  std::array<Recent, kRecentSlots> recent_{};
+  std::vector<Recent> recent_ = std::vector<Recent>(kFewestRecentSlots);
+  std::size_t foundThisFrame_ = 0;
   std::uint64_t frame_ = 0;
   std::size_t keptAtLastSweep_ = 0;
 };
