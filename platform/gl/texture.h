@@ -21,7 +21,7 @@ struct TexturePixels {
   bool filtered = false;
   bool mipmapped = false;
   // Drawn only at its own size, as glyphs are: an unfiltered one then shares a filtered page and
-  // is read texel by texel, which gives exactly what nearest sampling would.
+  // is sampled at texel centres, which gives exactly what nearest sampling would.
   bool unscaled = false;
 };
 
@@ -32,7 +32,7 @@ struct TexelPoint {
 // How the shader reads a picture's texels.
 enum QuadMode : std::uint32_t {
   kQuadPremultiplied = 1,  // stored premultiplied: divided back by alpha
-  kQuadFetchTexels = 2,    // read texel by texel, whatever the page's filter
+  kQuadFetchTexels = 2,    // sampled at texel centres: nearest, whatever the page's filter
 };
 
 // The context that textures are made in now; 0 while none is open.
