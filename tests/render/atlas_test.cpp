@@ -19,6 +19,12 @@ constexpr Rgba kWhite = {255, 255, 255, 255};
 
 class AtlasTest : public CanvasTest {
  protected:
+  // A canvas of its own for each test, so that places on the pages do not hang on the order in
+  // which the tests run.
+  void SetUp() override {
+    opened = TryOpenCanvas(kCanvasWidth, kCanvasHeight, 0, 60, 0);
+    CanvasTest::SetUp();
+  }
   void TearDown() override { SetCurrentFont(nullptr); }
 
   // Every pixel of the rectangle is `color`.
