@@ -161,6 +161,9 @@ void Summarise(const char* what, const Runs& runs, Figure figure) {
 int main(int argc, char** argv) {
   if (chdir(BRINDLECOVE_SOURCE_DIR) != 0) return 1;  // the demo finds data/gfx from here
   const int alternations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+  // Held across the runs: under Xvfb, SDL's x11 driver once refused to start again after the
+  // demo's shutdown had quit it.
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
   std::printf("%d frames at 60 per second after %d frames of warm-up\n", kFrames, kWarmUpFrames);
   Runs runs;
   for (int run = 0; run < alternations; ++run) {
