@@ -1,9 +1,13 @@
 // Sprites per second: the canvas's batched renderer against SDL's own 2D renderer (its OpenGL
 // driver) on the same video driver, with the same masked, scaled sprites over three pictures.
-// Runs offscreen unless SDL_VIDEODRIVER says otherwise.
+// Runs offscreen unless SDL_VIDEODRIVER says otherwise. Compare the two side by side with
+// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true: each case then runs N
+// times, the cases interleaved, and the min and median of each are printed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -60,10 +64,23 @@ std::vector<std::uint8_t> DiscPixels(int picture) {
   return pixels;
 }
 
-void ReportSprites(benchmark::State& state, int count) {
+double ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Sprites per second of wall time, and the CPU time per sprite of the thread that draws (a
+// software GL's rasteriser threads are not in it), since `cpuStartNs`.
+void ReportSprites(benchmark::State& state, int count, double cpuStartNs) {
+  const double sprites = static_cast<double>(state.iterations()) * count;
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["sprites_per_s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate);
+  state.counters["sprites_per_s"] = benchmark::Counter(sprites, benchmark::Counter::kIsRate);
+  state.counters["cpu_ns_per_sprite"] = (ThreadCpuNs() - cpuStartNs) / sprites;
+}
+
+double Fastest(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
 }
 
 void CanvasSprites(benchmark::State& state) {
@@ -86,9 +103,11 @@ void CanvasSprites(benchmark::State& state) {
     ShowFrame(0);
   };
   drawFrame();  // the driver compiles its shaders on first use
+  const double cpuStart = ThreadCpuNs();
   while (state.KeepRunning()) drawFrame();
   state.counters["draw_calls"] = LastFrameStats().drawCalls;
-  ReportSprites(state, static_cast<int>(sprites.size()));
+  state.counters["binds"] = LastFrameStats().textureBinds;
+  ReportSprites(state, static_cast<int>(sprites.size()), cpuStart);
   CloseCanvas();
 }
 
@@ -134,8 +153,9 @@ void SdlRendererSprites(benchmark::State& state) {
     SDL_RenderPresent(renderer.get());
   };
   drawFrame();
+  const double cpuStart = ThreadCpuNs();
   while (state.KeepRunning()) drawFrame();
-  ReportSprites(state, static_cast<int>(sprites.size()));
+  ReportSprites(state, static_cast<int>(sprites.size()), cpuStart);
 }
 
 void SpriteCases(benchmark::internal::Benchmark* bench) {
@@ -143,7 +163,7 @@ void SpriteCases(benchmark::internal::Benchmark* bench) {
   for (int count : {1000, 10000}) {
     for (int order : {kRuns, kAlternating}) bench->Args({count, order});
   }
-  bench->Unit(benchmark::kMillisecond)->UseRealTime();
+  bench->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 }
 
 BENCHMARK(CanvasSprites)->Apply(SpriteCases);

@@ -9,6 +9,7 @@
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/host_canvas.h"
 #include "platform/gl/renderer.h"
+#include "platform/gl/text_runs.h"
 #include "platform/gl/texture_budget.h"
 #include "platform/gl/window.h"
 #include "platform/input/events.h"
@@ -33,6 +34,7 @@ struct CanvasLayer {
   SteadyFrameClock clock;
   std::unique_ptr<OpenCanvasState> canvas;
   std::unique_ptr<HostCanvas> host;  // never together with canvas
+  TextRuns textRuns;                 // of whichever of the two is there
 };
 
 CanvasLayer& Layer() {
@@ -68,10 +70,12 @@ HostCanvas* AttachedHostCanvas() {
 
 void SetHostCanvas(std::unique_ptr<HostCanvas> host) {
   Layer().host = std::move(host);
+  Layer().textRuns = TextRuns{};
 }
 
-void RecordFrameStats(const RenderStats& stats) {
+void EndHostFrame(const RenderStats& stats) {
   Layer().lastStats = stats;
+  Layer().textRuns.EndFrame();
 }
 
 Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*flags*/) {
@@ -102,6 +106,8 @@ void OpenCanvas(int width, int height, int depth, int hertz, int flags) {
 
 void CloseCanvas() {
   Layer().host.reset();
+  // Its quads point into atlas pages that go with the context.
+  Layer().textRuns = TextRuns{};
   auto& canvas = Layer().canvas;
   if (!canvas) return;
   // GL objects go while their context is still current.
@@ -113,6 +119,11 @@ void CloseCanvas() {
 void ResetCanvasLayer() {
   CloseCanvas();
   Layer() = CanvasLayer{};
+}
+
+TextRuns* CanvasTextRuns() {
+  CanvasLayer& layer = Layer();
+  return layer.canvas || layer.host ? &layer.textRuns : nullptr;
 }
 
 bool CanvasIsOpen() {
@@ -153,6 +164,7 @@ void ShowFrame(int sync) {
   if (!layer.canvas) return;
   OpenCanvasState& canvas = *layer.canvas;
   canvas.frameNumber += 1;
+  layer.textRuns.EndFrame();
   canvas.renderer->Flush();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
   canvas.window->Present();

@@ -4,9 +4,9 @@
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
-#include "platform/core/utf16.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/renderer.h"
+#include "platform/gl/text_runs.h"
 
 namespace brindlecove {
 namespace {
@@ -19,6 +19,12 @@ bool HoldsAllFrames(const TImage& image) {
   return image.pixels.size() >= needed;
 }
 
+bool HoldsItsAtlas(const TImageFont& font) {
+  return font.atlasWidth > 0 && font.atlasHeight > 0 &&
+         font.atlasPixels.size() >= static_cast<std::size_t>(font.atlasWidth) *
+                                        static_cast<std::size_t>(font.atlasHeight) * 4;
+}
+
 }  // namespace
 
 void DrawImageScaled(const TImage* image, float x, float y, float width, float height, int frame) {
@@ -27,43 +33,34 @@ void DrawImageScaled(const TImage* image, float x, float y, float width, float h
       !HoldsAllFrames(*image)) {
     return;
   }
-  const TexturePixels source{image->pixels.data(),
-                             image->width,
-                             image->height,
-                             image->frames,
-                             (image->flags & kImageFiltered) != 0,
-                             (image->flags & kImageMipmapped) != 0};
+  const TexturePixels source{.pixels = image->pixels.data(),
+                             .frameWidth = image->width,
+                             .frameHeight = image->height,
+                             .frames = image->frames,
+                             .filtered = (image->flags & kImageFiltered) != 0,
+                             .mipmapped = (image->flags & kImageMipmapped) != 0};
   const GpuTexture* texture = EnsureTexture(image->texture, source);
   if (texture == nullptr) return;
   const TexelPoint origin = texture->FrameOrigin(frame);
-  renderer->Draw(image->texture, {x, y, width, height},
-                 {origin.x, origin.y, image->width, image->height});
+  renderer->Draw(texture->Page(),
+                 {x, y, width, height, static_cast<std::uint16_t>(origin.x),
+                  static_cast<std::uint16_t>(origin.y), static_cast<std::uint16_t>(image->width),
+                  static_cast<std::uint16_t>(image->height), texture->Mode()});
 }
 
 void DrawText(std::u16string_view text, float x, float y) {
   QuadRenderer* renderer = CanvasRenderer();
+  TextRuns* runs = CanvasTextRuns();
   const FontRef& font = CurrentFont();
-  if (renderer == nullptr || font == nullptr || font->atlasWidth <= 0 || font->atlasHeight <= 0 ||
-      font->atlasPixels.size() < static_cast<std::size_t>(font->atlasWidth) *
-                                     static_cast<std::size_t>(font->atlasHeight) * 4) {
-    return;
-  }
-  const TexturePixels source{
-      font->atlasPixels.data(), font->atlasWidth, font->atlasHeight, 1, font->smooth, false};
-  if (EnsureTexture(font->texture, source) == nullptr) return;
-  float penX = x;
-  ForEachCodePoint(text, [&](char32_t code) {
-    const Glyph* glyph = font->Find(code);
-    if (glyph == nullptr) return;
-    if (glyph->width > 0 && glyph->height > 0) {
-      renderer->Draw(
-          font->texture,
-          {penX + static_cast<float>(glyph->offsetX), y + static_cast<float>(glyph->offsetY),
-           static_cast<float>(glyph->width), static_cast<float>(glyph->height)},
-          {glyph->atlasX, glyph->atlasY, glyph->width, glyph->height});
-    }
-    penX += static_cast<float>(glyph->advance);
-  });
+  if (renderer == nullptr || runs == nullptr || font == nullptr || !HoldsItsAtlas(*font)) return;
+  const TexturePixels source{.pixels = font->atlasPixels.data(),
+                             .frameWidth = font->atlasWidth,
+                             .frameHeight = font->atlasHeight,
+                             .filtered = font->smooth,
+                             .unscaled = true};
+  const GpuTexture* texture = EnsureTexture(font->texture, source);
+  if (texture == nullptr) return;
+  renderer->DrawMoved(texture->Page(), runs->Find(text, *font, *texture), x, y);
 }
 
 }  // namespace brindlecove

@@ -9,16 +9,19 @@ namespace brindlecove {
 
 class HostCanvas;
 class QuadRenderer;
+class TextRuns;
 
-// The renderer of the open canvas or the attached host window; null while there is neither.
+// The renderer of the open canvas or the attached host window, and the quads of its recent texts;
+// null while there is neither.
 QuadRenderer* CanvasRenderer();
+TextRuns* CanvasTextRuns();
 
 // The host window the canvas is attached to; null while none is.
 HostCanvas* AttachedHostCanvas();
 // Replaces the attached host window (null: none), with the toolkit's own canvas closed.
 void SetHostCanvas(std::unique_ptr<HostCanvas> host);
-// What LastFrameStats gives from now on.
-void RecordFrameStats(const RenderStats& stats);
+// After the host window's frame is drawn: what LastFrameStats gives from now on.
+void EndHostFrame(const RenderStats& stats);
 
 // Closes the canvas, or lets go of the host window, and puts its settings (title, clear colour,
 // frame observer) back as they were before the first canvas opened.

@@ -77,9 +77,10 @@ HostCanvas::HostCanvas(SDL_Window* window, SDL_GLContext context,
 HostCanvas::~HostCanvas() {
   UseInputSource(InputSource::kPumped);
   // Without its context current, deleting by name could hit another context's objects.
-  if (!ContextIsCurrent()) renderer_->ForgetGlObjects();
+  const bool contextIsCurrent = ContextIsCurrent();
+  if (!contextIsCurrent) renderer_->ForgetGlObjects();
   renderer_.reset();
-  EndTextureContext();
+  EndTextureContext(contextIsCurrent);
 }
 
 void HostCanvas::Resize(int canvasWidth, int canvasHeight) {

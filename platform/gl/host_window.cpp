@@ -27,7 +27,7 @@ void ForwardHostEvent(const SDL_Event& event) {
 }
 
 void DrawHostCanvas() {
-  if (HostCanvas* host = AttachedHostCanvas()) RecordFrameStats(host->Draw());
+  if (HostCanvas* host = AttachedHostCanvas()) EndHostFrame(host->Draw());
 }
 
 void DetachFromHostWindow() {

@@ -1,9 +1,11 @@
-// Batches textured quads: consecutive quads on one texture go out in one draw call. The vertices
-// of all batches up to a flush are uploaded at once, so a change of texture costs only a draw call.
+// Batches textured quads: consecutive quads on one texture page go out in one instanced draw
+// call. Each quad is one compact instance; the instances of all batches up to a flush are uploaded
+// at once, so a change of page costs only a draw call.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "brindlecove/platform/canvas.h"
@@ -13,12 +15,10 @@
 
 namespace brindlecove {
 
-struct CanvasRect {
-  float x = 0, y = 0, width = 0, height = 0;
-};
-
-struct TexelRect {
-  int x = 0, y = 0, width = 0, height = 0;
+struct QuadInstance {
+  float x = 0, y = 0, width = 0, height = 0;                                  // canvas pixels
+  std::uint16_t sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;  // page texels
+  std::uint32_t mode = 0;                                                     // QuadMode bits
 };
 
 class QuadRenderer {
@@ -29,8 +29,14 @@ class QuadRenderer {
   QuadRenderer(const QuadRenderer&) = delete;
   QuadRenderer& operator=(const QuadRenderer&) = delete;
 
-  void Draw(const std::shared_ptr<GpuTexture>& texture, const CanvasRect& where,
-            const TexelRect& from);
+  void Draw(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
+    UseBatchFor(page);
+    batches_.back().quads += 1;
+    quads_.push_back(quad);
+  }
+  // Quads made for the origin, moved to (x, y).
+  void DrawMoved(const std::shared_ptr<TexturePage>& page, std::span<const QuadInstance> quads,
+                 float x, float y);
   void Flush();
   void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Empty when the rectangle is not inside the canvas.
@@ -46,24 +52,24 @@ class QuadRenderer {
 
  private:
   struct Batch {
-    std::shared_ptr<GpuTexture> texture;
+    std::shared_ptr<TexturePage> page;
     std::size_t firstQuad = 0;
     std::size_t quads = 0;
   };
 
   QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
-  void EnsureIndices(std::size_t quads);
+  void UseBatchFor(const std::shared_ptr<TexturePage>& page) {
+    if (batches_.empty() || batches_.back().page != page) StartBatch(page);
+  }
+  void StartBatch(const std::shared_ptr<TexturePage>& page);
   void DrawBatch(const Batch& batch) const;
 
   int canvasWidth_, canvasHeight_;
   QuadProgram program_;
   unsigned vertexArray_ = 0;
-  unsigned vertexBuffer_ = 0;
-  unsigned indexBuffer_ = 0;
-  std::size_t indexCapacity_ = 0;  // in quads
-  std::vector<float> vertices_;
+  unsigned instanceBuffer_ = 0;
+  std::vector<QuadInstance> quads_;
   std::vector<Batch> batches_;
-  std::size_t largestBatch_ = 0;
   RenderStats stats_;
   bool ownsGlObjects_ = true;
 };

@@ -8,34 +8,47 @@
 namespace brindlecove {
 namespace {
 
-// Positions in canvas pixels (y down). Texture coordinates are clamped to the texel centres of
-// the quad's source rectangle, so filtered frames never bleed into their neighbours.
+// One instance per quad; its corners come from the vertex number of a four-vertex strip.
+// Positions are canvas pixels (y down), sources are texels of the page. Texture coordinates are
+// clamped to the texel centres of the quad's source rectangle, so filtered frames and atlas
+// neighbours never bleed into each other.
 constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 textureCoord;
-layout(location = 2) in vec4 textureBounds;
+layout(location = 0) in vec4 target;
+layout(location = 1) in uvec4 source;
+layout(location = 2) in uint mode;
 uniform vec2 canvasSize;
+uniform vec2 pageSize;
 out vec2 sourceCoord;
 flat out vec4 bounds;
+flat out uint sampling;
 void main() {
-  vec2 unit = position / canvasSize;
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  vec2 unit = (target.xy + corner * target.zw) / canvasSize;
   gl_Position = vec4(unit.x * 2.0 - 1.0, 1.0 - unit.y * 2.0, 0.0, 1.0);
-  sourceCoord = textureCoord;
-  bounds = textureBounds;
+  vec2 from = vec2(source.xy);
+  vec2 to = from + vec2(source.zw);
+  sourceCoord = mix(from, to, corner) / pageSize;
+  bounds = vec4(from + 0.5, to - 0.5) / pageSize.xyxy;
+  sampling = mode;
 }
 )";
 
-// Masked blending: below half alpha is not drawn, the rest is drawn opaque.
+// Masked blending: below half alpha is not drawn, the rest is drawn opaque. Unfiltered glyphs
+// on a filtered page are sampled at the centre of the texel that nearest sampling would pick,
+// where filtering gives that texel exactly (pages are a power of two, so the centre is exact).
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 sourceCoord;
 flat in vec4 bounds;
+flat in uint sampling;
 uniform sampler2D picture;
-uniform bool premultiplied;
+uniform vec2 pageSize;
 out vec4 colour;
 void main() {
-  vec4 texel = texture(picture, clamp(sourceCoord, bounds.xy, bounds.zw));
+  vec2 coord = clamp(sourceCoord, bounds.xy, bounds.zw);
+  if ((sampling & 2u) != 0u) coord = (floor(coord * pageSize) + 0.5) / pageSize;
+  vec4 texel = texture(picture, coord);
   if (texel.a < 0.5) discard;
-  colour = vec4(premultiplied ? texel.rgb / texel.a : texel.rgb, 1.0);
+  colour = vec4((sampling & 1u) != 0u ? texel.rgb / texel.a : texel.rgb, 1.0);
 }
 )";
 
@@ -87,7 +100,7 @@ Result<QuadProgram> BuildQuadProgram() {
   if (fragment) glDeleteShader(*fragment);
   if (!linked) return linked.failure();
   return QuadProgram{*linked, glGetUniformLocation(*linked, "canvasSize"),
-                     glGetUniformLocation(*linked, "premultiplied")};
+                     glGetUniformLocation(*linked, "pageSize")};
 }
 
 }  // namespace brindlecove

@@ -8,7 +8,7 @@ namespace brindlecove {
 struct QuadProgram {
   unsigned program = 0;
   int canvasSize = -1;  // uniform locations
-  int premultiplied = -1;
+  int pageSize = -1;
 };
 
 // Compiles and links the program, or says why it does not build.

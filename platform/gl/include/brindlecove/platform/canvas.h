@@ -59,6 +59,7 @@ BRINDLECOVE_GL_EXPORT std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, i
 struct RenderStats {
   int drawCalls = 0;  // in the frame last shown
   int quads = 0;
+  int textureBinds = 0;
 };
 BRINDLECOVE_GL_EXPORT RenderStats LastFrameStats();
 
