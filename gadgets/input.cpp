@@ -12,6 +12,10 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr char16_t kLineBreak = u'\n';
+constexpr char16_t kReturn = u'\r';
+constexpr int kCtrl = 17;
+constexpr int kKeyC = 'C';
+constexpr int kKeyV = 'V';
 
 // The platform delivers each typed character as one UTF-16 unit.
 char16_t Unit(int code) {
@@ -26,6 +30,7 @@ bool Holds(const std::u16string& element, bool (*isKind)(char16_t)) {
 
 void TInput::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
+  const std::uint8_t hadFocus = switch_;
   UpdateGadget(hitCount);
   if (switch_ == 0) return;
   ToolkitPlatform& platform = ActivePlatform();
@@ -33,7 +38,46 @@ void TInput::Update(int hitCount) {
     if (state != 2) switch_ = 0;
     platform.FlushKeyboard();
   }
+  const int storedBefore = currChar;
+  if (clipboard != 0) UseClipboard();
   TakeKey();
+  const bool restartCaret = hadFocus == 0 || currChar != storedBefore;
+  // Kept within one blink period, so that it never overflows however long the focus stays.
+  const int period = std::max(1, caretBlinkFrames) * 2;
+  caretFrame_ = restartCaret ? 0 : (caretFrame_ + 1) % period;
+}
+
+void TInput::UseClipboard() {
+  ToolkitPlatform& platform = ActivePlatform();
+  // Both counts are read every frame, so that a V or C typed without Ctrl is not taken later for
+  // a shortcut.
+  const bool paste = platform.KeyPresses(kKeyV) > 0;
+  const bool copy = platform.KeyPresses(kKeyC) > 0;
+  if (platform.KeyHeld(kCtrl) == 0) return;
+  if (copy) platform.SetClipboardText(Stored());
+  if (paste) Paste(platform.ClipboardText());
+}
+
+void TInput::Paste(std::u16string_view pasted) {
+  for (std::size_t at = 0; at < pasted.size();) {
+    const char16_t unit = pasted[at];
+    bool fits = true;
+    if (unit == kReturn || unit == kLineBreak) {
+      const bool crLf = unit == kReturn && at + 1 < pasted.size() && pasted[at + 1] == kLineBreak;
+      at += crLf ? 2 : 1;
+      fits = InsertBreak();
+    } else if (IsHighSurrogate(unit) && at + 1 < pasted.size() &&
+               IsLowSurrogate(pasted[at + 1])) {
+      fits = Append({unit, pasted[at + 1]});
+      at += 2;
+    } else {
+      ++at;
+      const bool drawable = unit >= u' ' && unit != 0x7F && !IsHighSurrogate(unit) &&
+                            !IsLowSurrogate(unit);
+      if (drawable) fits = Append({unit});
+    }
+    if (!fits) return;
+  }
 }
 
 void TInput::TakeKey() {
@@ -59,17 +103,19 @@ void TInput::TakeKey() {
   }
 }
 
-void TInput::InsertBreak() {
-  if (currLine >= maxLines || currChar >= maxChars) return;
+bool TInput::InsertBreak() {
+  if (currLine >= maxLines || currChar >= maxChars) return false;
   enterBreaks_.push_back(currChar);
   text[currChar] += kLineBreak;
   ++currChar;
   ++currLine;
+  return true;
 }
 
-void TInput::Append(std::initializer_list<char16_t> units) {
-  if (maxChars - currChar < static_cast<int>(units.size())) return;
+bool TInput::Append(std::initializer_list<char16_t> units) {
+  if (maxChars - currChar < static_cast<int>(units.size())) return false;
   for (const char16_t unit : units) text[currChar++] += unit;
+  return true;
 }
 
 void TInput::RemoveLast() {
@@ -89,29 +135,10 @@ void TInput::RemoveLast() {
   }
 }
 
-void TInput::Draw() {
-  ToolkitPlatform& platform = ActivePlatform();
-  platform.DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, 0);
-  const FontScope scope(font);
-  int col = 0;
-  int row = 0;
-  for (const std::u16string& element : text) {
-    if (element.size() == 1 && element.front() == kLineBreak) {
-      ++row;
-      col = 0;
-      continue;
-    }
-    const float cellEnd = pos.x + static_cast<float>(col * fontX) + static_cast<float>(fontX);
-    if (autoBreak != 0 && cellEnd > pos.x + size.x) {
-      ++row;
-      col = 0;
-    }
-    if (!element.empty()) {
-      platform.DrawText(element, pos.x + static_cast<float>(col * fontX),
-                        pos.y + static_cast<float>(row * fontY));
-    }
-    ++col;
-  }
+std::u16string TInput::Stored() const {
+  std::u16string stored;
+  for (int at = 0; at < currChar; ++at) stored += text[at];
+  return stored;
 }
 
 void TInput::SetFont(FontRef newFont) {

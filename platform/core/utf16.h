@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace brindlecove {
@@ -11,6 +12,17 @@ constexpr bool IsHighSurrogate(char16_t unit) {
 }
 constexpr bool IsLowSurrogate(char16_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Appends a Unicode scalar value as one unit or as a surrogate pair.
+inline void AppendUtf16(std::u16string& out, char32_t code) {
+  if (code < 0x10000) {
+    out += static_cast<char16_t>(code);
+    return;
+  }
+  const char32_t offset = code - 0x10000;
+  out += static_cast<char16_t>(0xD800 + (offset >> 10));
+  out += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
 }
 
 // Calls visit(code) for each code point. A lone surrogate comes through as itself, which no font

@@ -10,14 +10,14 @@ namespace {
 
 constexpr std::uint8_t kInk = 255;
 
-GlyphPicture CellPicture(char32_t code) {
+GlyphPicture CellPicture(const DefaultGlyph& cell) {
   GlyphPicture picture;
-  picture.code = code;
+  picture.code = cell.code;
   picture.glyph.advance = kDefaultCellWidth;
   picture.glyph.width = kDefaultCellWidth;
   picture.glyph.height = kDefaultCellHeight;
   picture.coverage.resize(static_cast<std::size_t>(kDefaultCellWidth) * kDefaultCellHeight);
-  const DefaultGlyphRows& rows = kDefaultGlyphRows[code - kDefaultFirstCode];
+  const DefaultGlyphRows& rows = cell.rows;
   for (int row = 0; row < kDefaultCellHeight; ++row) {
     for (int column = 0; column < kDefaultCellWidth; ++column) {
       const bool set = (rows[row] & (0x80U >> column)) != 0;
@@ -32,9 +32,7 @@ FontRef BuildDefaultFont() {
   font->name = "default";
   font->lineHeight = kDefaultCellHeight;
   std::vector<GlyphPicture> pictures;
-  for (char32_t code = kDefaultFirstCode; code <= kDefaultLastCode; ++code) {
-    pictures.push_back(CellPicture(code));
-  }
+  for (const DefaultGlyph& cell : kDefaultGlyphs) pictures.push_back(CellPicture(cell));
   PackAtlas(std::move(pictures), *font);
   return font;
 }

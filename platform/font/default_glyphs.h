@@ -1,20 +1,33 @@
-// The built-in font's glyph rows. The table is generated at build time from a console font.
+// The built-in font's glyph rows. The table is generated from a console font and committed.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace brindlecove {
 
-constexpr char32_t kDefaultFirstCode = 32;
-constexpr char32_t kDefaultLastCode = 127;
 constexpr int kDefaultCellWidth = 8;
 constexpr int kDefaultCellHeight = 16;
 
+struct DefaultCodeRange {
+  char32_t first;
+  char32_t last;
+};
+// Every code of these has a cell: printable ASCII with DEL's blank one, and Latin-1's printable
+// half. 128-159 are control codes and have none.
+inline constexpr std::array kDefaultCodeRanges{DefaultCodeRange{32, 127}, DefaultCodeRange{160, 255}};
+// Drawn too when the console font has it.
+constexpr char32_t kDefaultEuroSign = 0x20AC;
+
 // One byte a row, top row first; the leftmost pixel is the highest bit.
 using DefaultGlyphRows = std::array<std::uint8_t, kDefaultCellHeight>;
-using DefaultGlyphTable = std::array<DefaultGlyphRows, kDefaultLastCode - kDefaultFirstCode + 1>;
 
-extern const DefaultGlyphTable kDefaultGlyphRows;  // indexed by code - kDefaultFirstCode
+struct DefaultGlyph {
+  char32_t code;
+  DefaultGlyphRows rows;
+};
+
+extern const std::span<const DefaultGlyph> kDefaultGlyphs;  // in code order
 
 }  // namespace brindlecove

@@ -1,6 +1,7 @@
 // Pictures and text as quads of the canvas's renderer.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
@@ -25,7 +26,33 @@ bool HoldsItsAtlas(const TImageFont& font) {
                                         static_cast<std::size_t>(font.atlasHeight) * 4;
 }
 
+// One white texel, stretched to fill plain rectangles.
+const GpuTexture* WhiteTexel() {
+  static constexpr std::uint8_t kWhite[] = {255, 255, 255, 255};
+  static std::shared_ptr<GpuTexture> slot;
+  return EnsureTexture(slot, {.pixels = kWhite, .frameWidth = 1, .frameHeight = 1,
+                              .filtered = true});
+}
+
 }  // namespace
+
+void SetClipRect(float x, float y, float width, float height) {
+  if (QuadRenderer* renderer = CanvasRenderer()) renderer->SetClip({x, y, width, height});
+}
+
+void ClearClipRect() {
+  if (QuadRenderer* renderer = CanvasRenderer()) renderer->ClearClip();
+}
+
+void DrawRect(float x, float y, float width, float height) {
+  QuadRenderer* renderer = CanvasRenderer();
+  if (renderer == nullptr) return;
+  const GpuTexture* texture = WhiteTexel();
+  if (texture == nullptr) return;
+  const TexelPoint origin = texture->FrameOrigin(0);
+  renderer->Draw(texture->Page(), {x, y, width, height, static_cast<std::uint16_t>(origin.x),
+                                   static_cast<std::uint16_t>(origin.y), 1, 1, texture->Mode()});
+}
 
 void DrawImageScaled(const TImage* image, float x, float y, float width, float height, int frame) {
   QuadRenderer* renderer = CanvasRenderer();

@@ -33,6 +33,21 @@ class RealPlatform final : public ToolkitPlatform {
   int CanvasHeight() override { return brindlecove::CanvasHeight(); }
   int ImageWidth(const TImage* image) override { return image != nullptr ? image->width : 0; }
   int ImageHeight(const TImage* image) override { return image != nullptr ? image->height : 0; }
+  int ImageFrames(const TImage* image) override { return image != nullptr ? image->frames : 0; }
+
+  int KeyHeld(int key) override { return brindlecove::KeyHeld(key); }
+  int KeyPresses(int key) override { return brindlecove::KeyPresses(key); }
+  std::u16string ClipboardText() override { return brindlecove::ClipboardText(); }
+  void SetClipboardText(std::u16string_view text) override {
+    brindlecove::SetClipboardText(text);
+  }
+  void SetClip(float x, float y, float width, float height) override {
+    SetClipRect(x, y, width, height);
+  }
+  void ClearClip() override { ClearClipRect(); }
+  void FillRect(float x, float y, float width, float height) override {
+    DrawRect(x, y, width, height);
+  }
 };
 
 }  // namespace

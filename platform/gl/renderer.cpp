@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace brindlecove {
@@ -27,7 +28,42 @@ void PointAttributes(std::size_t firstQuad) {
                          BufferOffset(base + offsetof(QuadInstance, mode)));
 }
 
+// The source texel at `canvasOffset` pixels into a quad edge `extent` pixels long.
+float SourceAt(float canvasOffset, float extent, std::uint16_t sourceExtent) {
+  return canvasOffset * static_cast<float>(sourceExtent) / extent;
+}
+
+// Cuts one axis: [start, start + extent) to [low, high), source [from, from + sourceExtent).
+bool CutAxis(float& start, float& extent, std::uint16_t& from, std::uint16_t& sourceExtent,
+             float low, float high) {
+  const float cutStart = std::max(start, low);
+  const float cutEnd = std::min(start + extent, high);
+  if (cutEnd <= cutStart) return false;
+  if (cutStart == start && cutEnd == start + extent) return true;
+  if (sourceExtent > 0) {
+    // A sliver of a stretched picture still shows the texel under it.
+    const long first = std::min(std::lround(SourceAt(cutStart - start, extent, sourceExtent)),
+                                static_cast<long>(sourceExtent) - 1);
+    const long last =
+        std::max(std::lround(SourceAt(cutEnd - start, extent, sourceExtent)), first + 1);
+    from = static_cast<std::uint16_t>(from + first);
+    sourceExtent = static_cast<std::uint16_t>(last - first);
+  }
+  start = cutStart;
+  extent = cutEnd - cutStart;
+  return true;
+}
+
 }  // namespace
+
+std::optional<QuadInstance> ClipQuad(const QuadInstance& quad, const ClipRect& clip) {
+  QuadInstance cut = quad;
+  if (!CutAxis(cut.x, cut.width, cut.sourceX, cut.sourceWidth, clip.x, clip.x + clip.width) ||
+      !CutAxis(cut.y, cut.height, cut.sourceY, cut.sourceHeight, clip.y, clip.y + clip.height)) {
+    return std::nullopt;
+  }
+  return cut;
+}
 
 Result<std::unique_ptr<QuadRenderer>> QuadRenderer::Create(int canvasWidth, int canvasHeight) {
   const Result<QuadProgram> program = BuildQuadProgram();
@@ -65,9 +101,26 @@ void QuadRenderer::StartBatch(const std::shared_ptr<TexturePage>& page) {
   batches_.push_back({page, quads_.size(), 0});
 }
 
+void QuadRenderer::DrawClipped(const std::shared_ptr<TexturePage>& page,
+                               const QuadInstance& quad) {
+  const std::optional<QuadInstance> cut = ClipQuad(quad, *clip_);
+  if (!cut) return;
+  UseBatchFor(page);
+  batches_.back().quads += 1;
+  quads_.push_back(*cut);
+}
+
 void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,
                              std::span<const QuadInstance> quads, float x, float y) {
   if (quads.empty()) return;
+  if (clip_) {
+    for (QuadInstance quad : quads) {
+      quad.x += x;
+      quad.y += y;
+      DrawClipped(page, quad);
+    }
+    return;
+  }
   UseBatchFor(page);
   batches_.back().quads += quads.size();
   const auto first = static_cast<std::ptrdiff_t>(quads_.size());

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,17 @@ struct QuadInstance {
   std::uint32_t mode = 0;                                                     // QuadMode bits
 };
 
+struct ClipRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+// The part of `quad` inside `clip`, its source cut in the same proportion and rounded to whole
+// texels (exact for pictures drawn at their own size on whole pixels, as glyphs are); nothing
+// when no area is left.
+// Exported for the tests, though not installed.
+BRINDLECOVE_GL_EXPORT std::optional<QuadInstance> ClipQuad(const QuadInstance& quad,
+                                                      const ClipRect& clip);
+
 class QuadRenderer {
  public:
   // Needs the canvas's GL context current.
@@ -30,6 +42,10 @@ class QuadRenderer {
   QuadRenderer& operator=(const QuadRenderer&) = delete;
 
   void Draw(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
+    if (clip_) {
+      DrawClipped(page, quad);
+      return;
+    }
     UseBatchFor(page);
     batches_.back().quads += 1;
     quads_.push_back(quad);
@@ -38,6 +54,9 @@ class QuadRenderer {
   void DrawMoved(const std::shared_ptr<TexturePage>& page, std::span<const QuadInstance> quads,
                  float x, float y);
   void Flush();
+  // Quads drawn from now on are cut to the rectangle, on the CPU, so that they still batch.
+  void SetClip(const ClipRect& clip) { clip_ = clip; }
+  void ClearClip() { clip_.reset(); }
   void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Empty when the rectangle is not inside the canvas.
   std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
@@ -63,6 +82,7 @@ class QuadRenderer {
   }
   void StartBatch(const std::shared_ptr<TexturePage>& page);
   void DrawBatch(const Batch& batch) const;
+  void DrawClipped(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad);
 
   int canvasWidth_, canvasHeight_;
   QuadProgram program_;
@@ -71,6 +91,7 @@ class QuadRenderer {
   std::vector<QuadInstance> quads_;
   std::vector<Batch> batches_;
   RenderStats stats_;
+  std::optional<ClipRect> clip_;
   bool ownsGlObjects_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "brindlecove/platform/input.h"
 
 #include <optional>
+#include <utility>
 #include <string_view>
 
 #include "platform/input/events.h"
@@ -15,6 +16,7 @@ constexpr int kButtonCount = 3;
 // Kept from the events themselves: SDL's own mouse and keyboard state ignores pushed events.
 struct InputState {
   KeyStates keysHeld{};
+  std::array<int, kVirtualKeyCount> keyPresses{};
   std::array<int, kButtonCount> presses{};
   std::array<bool, kButtonCount> buttonsHeld{};
   int wheelSteps = 0;
@@ -43,8 +45,13 @@ std::optional<int> ButtonIndex(Uint8 sdlButton) {
   }
 }
 
-void ClearHeldAndQueued() {
+void ClearKeys() {
   state.keysHeld = {};
+  state.keyPresses = {};
+}
+
+void ClearHeldAndQueued() {
+  ClearKeys();
   state.presses = {};
   state.typed.Clear();
   state.buttonsHeld = {};
@@ -74,9 +81,13 @@ void OnKeyDown(const SDL_KeyboardEvent& event) {
   if (key == SDLK_BACKSPACE) state.typed.Push(8);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) state.typed.Push(13);
   // Only a fresh press marks a key held, so that a key held through a flush stays released
-  // until it is pressed again, whatever its auto-repeat does.
+  // until it is pressed again, whatever its auto-repeat does. Nor do repeats count as presses:
+  // a held Ctrl+V pastes once.
   const int virtualKey = VirtualKeyOf(key);
-  if (virtualKey != 0 && event.repeat == 0) state.keysHeld[virtualKey] = true;
+  if (virtualKey != 0 && event.repeat == 0) {
+    state.keysHeld[virtualKey] = true;
+    ++state.keyPresses[virtualKey];
+  }
 }
 
 void OnKeyUp(const SDL_KeyboardEvent& event) {
@@ -199,6 +210,12 @@ int KeyHeld(int key) {
   return IsKeyHeld(state.keysHeld, key) ? 1 : 0;
 }
 
+int KeyPresses(int key) {
+  ProcessWaitingEvents();
+  if (key < 0 || key >= kVirtualKeyCount) return 0;
+  return std::exchange(state.keyPresses[key], 0);
+}
+
 int CloseRequested() {
   ProcessWaitingEvents();
   const bool requested = state.closeRequested;
@@ -232,7 +249,7 @@ int NextTypedChar() {
 void FlushKeyboard() {
   ProcessWaitingEvents();
   state.typed.Clear();
-  state.keysHeld = {};
+  ClearKeys();
 }
 
 void HideSystemPointer() {

@@ -55,14 +55,22 @@ int DensestColumn(const Ink& ink) {
   return densest;
 }
 
-TEST(DefaultFont, EveryCodeFrom32To127HasAnEightBySixteenCellAndNothingElseHasAGlyph) {
+bool HasACell(char32_t code) {
+  return (code >= 32 && code <= 127) || (code >= 160 && code <= 255) || code == 0x20AC;
+}
+
+TEST(DefaultFont, AsciiLatin1AndTheEuroSignHaveEightBySixteenCellsAndNothingElseHasAGlyph) {
   const TImageFont& font = *DefaultFont();
   EXPECT_EQ(font.lineHeight, 16);
   EXPECT_FALSE(font.smooth);
-  EXPECT_EQ(font.glyphs.size(), 96U);
-  for (char32_t code = 32; code <= 127; ++code) {
+  EXPECT_EQ(font.glyphs.size(), 96U + 96U + 1U);
+  for (char32_t code = 0; code <= 0x2100; ++code) {
     const Glyph* glyph = font.Find(code);
-    ASSERT_NE(glyph, nullptr) << "code " << static_cast<int>(code);
+    if (!HasACell(code)) {
+      EXPECT_EQ(glyph, nullptr) << "code " << static_cast<unsigned>(code);
+      continue;
+    }
+    ASSERT_NE(glyph, nullptr) << "code " << static_cast<unsigned>(code);
     EXPECT_EQ(glyph->advance, 8);
     EXPECT_EQ(glyph->width, 8);
     EXPECT_EQ(glyph->height, 16);
@@ -71,9 +79,25 @@ TEST(DefaultFont, EveryCodeFrom32To127HasAnEightBySixteenCellAndNothingElseHasAG
     EXPECT_LE(glyph->atlasX + glyph->width, font.atlasWidth);
     EXPECT_LE(glyph->atlasY + glyph->height, font.atlasHeight);
   }
-  for (char32_t code : {0U, 9U, 31U, 128U, 160U, 0xE9U, 0x20ACU, 0x1F600U}) {
-    EXPECT_EQ(font.Find(code), nullptr) << "code " << static_cast<unsigned>(code);
+  EXPECT_EQ(font.Find(0x1F600), nullptr);
+}
+
+TEST(DefaultFont, AccentedLettersAreTheirBaseWithAMarkAbove) {
+  struct Case {
+    char32_t accented;
+    char32_t base;
+  };
+  for (const auto& [accented, base] : {Case{U'\u00E9', U'e'}, Case{U'\u00FC', U'u'},
+                                      Case{U'\u00C4', U'A'}, Case{U'\u00F1', U'n'}}) {
+    const Ink mark = ReadInk(*DefaultFont(), accented);
+    const Ink plain = ReadInk(*DefaultFont(), base);
+    EXPECT_NE(mark.rows, plain.rows) << static_cast<char>(base);
+    EXPECT_LT(mark.top, plain.top) << static_cast<char>(base);
+    EXPECT_EQ(mark.bottom, plain.bottom) << static_cast<char>(base);
   }
+  const Ink euro = ReadInk(*DefaultFont(), 0x20AC);
+  EXPECT_GT(euro.count, 0);
+  EXPECT_NE(euro.rows, ReadInk(*DefaultFont(), U'C').rows);
 }
 
 TEST(DefaultFont, AtlasIsWhiteWithPureCoverageInAlpha) {

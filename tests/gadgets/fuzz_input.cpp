@@ -1,4 +1,5 @@
-// Drives a text input with random keys and clicks and checks its buffer after every frame.
+// Drives a text input with random keys, clicks, pastes and options, and checks its buffer after
+// every frame.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,8 @@ namespace brindlecove {
 namespace {
 
 constexpr int kEnter = 13;
+constexpr int kKeyC = 'C';
+constexpr int kKeyV = 'V';
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -58,6 +61,27 @@ void CheckRemoval(const std::vector<std::u16string>& before, int charsBefore, co
   }
 }
 
+// With the clip, what is drawn stays inside it and the caret stays in view.
+void CheckClipAndCaret(const RecordingPlatform& platform, const TInput& input) {
+  if (input.clip == 0) {
+    Require(platform.clips.empty());
+    return;
+  }
+  Require(platform.clips.size() == 2 && platform.clips[0] && !platform.clips[1]);
+  const RectDraw& area = *platform.clips[0];
+  for (const TextDraw& text : platform.texts) Require(text.clip == area);
+  const std::size_t outline = input.focusMark != 0 && input.switch_ != 0 ? 4 : 0;
+  const bool caretShown = input.caretBlinkFrames > 0 && platform.rects.size() > outline;
+  if (!caretShown) return;
+  const RectDraw& caret = platform.rects.front();
+  if (area.height >= static_cast<float>(input.fontY)) {
+    Require(caret.y >= area.y && caret.y + caret.height <= area.y + area.height);
+  }
+  if (input.autoBreak != 0 && area.width >= static_cast<float>(input.fontX)) {
+    Require(caret.x >= area.x && caret.x + static_cast<float>(input.fontX) <= area.x + area.width);
+  }
+}
+
 void CheckDrawing(RecordingPlatform& platform, TInput& input) {
   platform.ClearRecords();
   input.DrawGadget(0);
@@ -65,6 +89,7 @@ void CheckDrawing(RecordingPlatform& platform, TInput& input) {
   for (int i = 0; i < input.currChar; ++i) drawable += input.text[i] == u"\n" ? 0 : 1;
   Require(platform.texts.size() == drawable);
   Require(platform.CurrentFont() == platform.DefaultFont());
+  CheckClipAndCaret(platform, input);
 }
 
 // Follows the platform's key queue and, for each stored element, whether Enter put it there:
@@ -75,12 +100,16 @@ class KeyModel {
     queued_.insert(queued_.end(), units.begin(), units.end());
   }
 
+  bool Empty() const { return queued_.empty(); }
+
+  // `pasted`: the update pasted, with no key queued, so every break it added came from the
+  // paste, and those count as Enter's do.
   void AfterUpdate(const RecordingPlatform& platform, int flushesBefore, int charsBefore,
-                   const TInput& input) {
+                   const TInput& input, bool pasted) {
     const int lastKey = TakeConsumed(platform, flushesBefore);
     enterBreaks_.resize(std::min<std::size_t>(enterBreaks_.size(), input.currChar));
     for (int i = charsBefore; i < input.currChar; ++i) {
-      enterBreaks_.push_back(lastKey == kEnter && input.text[i] == u"\n");
+      enterBreaks_.push_back((pasted || lastKey == kEnter) && input.text[i] == u"\n");
     }
     const auto fromEnter = std::count(enterBreaks_.begin(), enterBreaks_.end(), true);
     Require(fromEnter <= input.maxLines);
@@ -131,10 +160,47 @@ void Type(RecordingPlatform& platform, KeyModel& model, std::u16string_view unit
   model.Typed(units);
 }
 
+std::u16string PasteText(Driver& driver) {
+  std::u16string text;
+  for (int length = driver.Byte() % 12; length > 0; --length) {
+    const std::uint8_t pick = driver.Byte();
+    constexpr char16_t kPicks[] = {u'\r', u'\n', 0xD83D, 0xDE00, u'a', u' '};
+    text += pick < 6 * 32 ? kPicks[pick % 6] : driver.Unit();
+  }
+  return text;
+}
+
+enum class Shortcut { kNone, kCopy, kPaste };
+
+// Ctrl+V with random clipboard text, only while no key waits, so that the model can tell the
+// paste's breaks apart; or Ctrl+C.
+Shortcut PressShortcut(Driver& driver, RecordingPlatform& platform, const KeyModel& model) {
+  // Presses left from frames without the focus or the option would act on their own.
+  platform.KeyPresses(kKeyC);
+  platform.KeyPresses(kKeyV);
+  if (driver.Byte() % 2 == 0) {
+    platform.clipboard = u"before the copy";
+    platform.PressWithCtrl(kKeyC);
+    return Shortcut::kCopy;
+  }
+  if (!model.Empty()) return Shortcut::kNone;
+  platform.clipboard = PasteText(driver);
+  platform.PressWithCtrl(kKeyV);
+  return Shortcut::kPaste;
+}
+
+std::u16string Stored(const TInput& input) {
+  std::u16string stored;
+  for (int i = 0; i < input.currChar; ++i) stored += input.text[i];
+  return stored;
+}
+
 void Step(Driver& driver, RecordingPlatform& platform, KeyModel& model, TInput& input) {
   int hitCount = 0;
+  Shortcut shortcut = Shortcut::kNone;
   platform.SetPointer(0, 0);
-  switch (driver.Byte() % 8) {
+  platform.HoldKey(17, false);
+  switch (driver.Byte() % 9) {
     case 0: {
       const char16_t unit = driver.Unit();
       Type(platform, model, std::u16string_view(&unit, 1));
@@ -159,6 +225,9 @@ void Step(Driver& driver, RecordingPlatform& platform, KeyModel& model, TInput& 
     case 6:
       Type(platform, model, u"\n");
       break;
+    case 7:
+      shortcut = PressShortcut(driver, platform, model);
+      break;
     default:
       CheckDrawing(platform, input);
       return;
@@ -166,11 +235,30 @@ void Step(Driver& driver, RecordingPlatform& platform, KeyModel& model, TInput& 
   const std::vector<std::u16string> before = input.text;
   const int charsBefore = input.currChar;
   const int flushesBefore = platform.flushes;
+  // Copied before the frame's key is taken.
+  const bool copies = shortcut == Shortcut::kCopy && input.clipboard != 0 && input.switch_ != 0;
+  const std::u16string storedBefore = Stored(input);
   input.Update(hitCount);
   CheckBuffer(input);
   CheckNoLoneHalves(input);
-  CheckRemoval(before, charsBefore, input);
-  model.AfterUpdate(platform, flushesBefore, charsBefore, input);
+  const bool pasted = shortcut == Shortcut::kPaste;
+  if (!pasted) CheckRemoval(before, charsBefore, input);
+  if (shortcut == Shortcut::kCopy) {
+    Require(platform.clipboard == (copies ? storedBefore : u"before the copy"));
+  }
+  model.AfterUpdate(platform, flushesBefore, charsBefore, input, pasted);
+}
+
+// The options from the input's first bytes; each is off for some inputs.
+void SetOptions(Driver& driver, TInput& input) {
+  const std::uint8_t flags = driver.Byte();
+  input.autoBreak = (flags & 1) != 0 ? 0 : 1;
+  input.focusMark = (flags >> 1) & 1;
+  input.clip = (flags >> 2) & 1;
+  input.wordWrap = (flags >> 3) & 1;
+  input.clipboard = (flags >> 4) & 1;
+  input.caretBlinkFrames = (flags >> 5) & 3;
+  input.padding = driver.Byte() % 24;
 }
 
 }  // namespace
@@ -184,6 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KeyModel model;
   auto input = TInput::CreateInput(10, 10, 40, 40, std::make_shared<TImage>(), nullptr);
   input->InitInput(driver.Byte() % 24, driver.Byte() % 6);
+  SetOptions(driver, *input);
   CheckBuffer(*input);
   while (driver.More()) Step(driver, platform, model, *input);
   UsePlatform(nullptr);

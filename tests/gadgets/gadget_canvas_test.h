@@ -43,6 +43,18 @@ class PlacedPointer final : public ToolkitPlatform {
   int CanvasHeight() override { return real_.CanvasHeight(); }
   int ImageWidth(const TImage* image) override { return real_.ImageWidth(image); }
   int ImageHeight(const TImage* image) override { return real_.ImageHeight(image); }
+  int ImageFrames(const TImage* image) override { return real_.ImageFrames(image); }
+  int KeyHeld(int key) override { return real_.KeyHeld(key); }
+  int KeyPresses(int key) override { return real_.KeyPresses(key); }
+  std::u16string ClipboardText() override { return real_.ClipboardText(); }
+  void SetClipboardText(std::u16string_view text) override { real_.SetClipboardText(text); }
+  void SetClip(float x, float y, float width, float height) override {
+    real_.SetClip(x, y, width, height);
+  }
+  void ClearClip() override { real_.ClearClip(); }
+  void FillRect(float x, float y, float width, float height) override {
+    real_.FillRect(x, y, width, height);
+  }
 
  private:
   ToolkitPlatform& real_;

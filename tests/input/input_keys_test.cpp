@@ -137,5 +137,38 @@ TEST_F(KeyHeldTest, OtherWindowEventsKeepTheState) {
   EXPECT_EQ(ButtonPresses(1), 1);
 }
 
+TEST_F(KeyHeldTest, PressesCountFreshPressesOnlyAndResetOnReadingOrFlush) {
+  constexpr int kV = 86;
+  PushKeyDown(SDLK_v);
+  PushKeyDown(SDLK_v, true);  // auto-repeat
+  PushKeyUp(SDLK_v);
+  PushKeyDown(SDLK_v);
+  EXPECT_EQ(KeyPresses(kV), 2);
+  EXPECT_EQ(KeyPresses(kV), 0);
+  EXPECT_EQ(KeyPresses(-1), 0);
+  EXPECT_EQ(KeyPresses(kVirtualKeyCount), 0);
+
+  PushKeyDown(SDLK_v);
+  FlushKeyboard();
+  EXPECT_EQ(KeyPresses(kV), 0);
+  PushKeyDown(SDLK_v);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(KeyPresses(kV), 0);
+}
+
+TEST_F(KeyHeldTest, ClipboardRoundTripsUtf16AndReplacesLoneHalves) {
+  EXPECT_EQ(ClipboardText(), u"");  // no video subsystem: nothing to read
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SetClipboardText(u"a\u00e9\u20ac\U0001F600\n");
+  EXPECT_EQ(ClipboardText(), u"a\u00e9\u20ac\U0001F600\n");
+  SetClipboardText(u"x\xD800y\xDC00");
+  char* utf8 = SDL_GetClipboardText();
+  EXPECT_STREQ(utf8, "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+  SDL_free(utf8);
+  ASSERT_EQ(SDL_SetClipboardText("ok\xFF!"), 0);
+  EXPECT_EQ(ClipboardText(), u"ok!");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace brindlecove

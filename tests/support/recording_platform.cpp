@@ -7,6 +7,7 @@ namespace brindlecove {
 
 constexpr int kDefaultAdvance = 8;
 constexpr int kDefaultLineHeight = 16;
+constexpr int kCtrl = 17;
 
 RecordingPlatform::RecordingPlatform() {
   // In the body: MakeFont needs the metrics map, which is declared after the fonts.
@@ -34,9 +35,20 @@ void RecordingPlatform::TypeCode(int code) {
   typed_.push_back(code);
 }
 
+void RecordingPlatform::PressWithCtrl(int key) {
+  keysHeld_[kCtrl] = true;
+  ++keyPresses_[key];
+}
+
+void RecordingPlatform::HoldKey(int key, bool held) {
+  keysHeld_[key] = held;
+}
+
 void RecordingPlatform::ClearRecords() {
   images.clear();
   texts.clear();
+  rects.clear();
+  clips.clear();
   fontsSet.clear();
   fontQueries = 0;
   flushes = 0;
@@ -52,6 +64,8 @@ int RecordingPlatform::NextTypedChar() {
 
 void RecordingPlatform::FlushKeyboard() {
   typed_.clear();
+  keysHeld_.clear();
+  keyPresses_.clear();
   ++flushes;
 }
 
@@ -61,7 +75,7 @@ void RecordingPlatform::DrawImageScaled(const TImage* image, float x, float y, f
 }
 
 void RecordingPlatform::DrawText(std::u16string_view text, float x, float y) {
-  texts.push_back(TextDraw{std::u16string(text), x, y, current_});
+  texts.push_back(TextDraw{std::u16string(text), x, y, current_, clip_});
 }
 
 FontRef RecordingPlatform::CurrentFont() {
@@ -110,6 +124,48 @@ int RecordingPlatform::ImageWidth(const TImage* image) {
 int RecordingPlatform::ImageHeight(const TImage* image) {
   ++optionQueries;
   return image != nullptr ? image->height : 0;
+}
+
+int RecordingPlatform::ImageFrames(const TImage* image) {
+  ++optionQueries;
+  return image != nullptr ? image->frames : 0;
+}
+
+int RecordingPlatform::KeyHeld(int key) {
+  ++optionQueries;
+  return keysHeld_[key] ? 1 : 0;
+}
+
+int RecordingPlatform::KeyPresses(int key) {
+  ++optionQueries;
+  return std::exchange(keyPresses_[key], 0);
+}
+
+std::u16string RecordingPlatform::ClipboardText() {
+  ++optionQueries;
+  return clipboard;
+}
+
+void RecordingPlatform::SetClipboardText(std::u16string_view text) {
+  ++optionQueries;
+  clipboard = text;
+}
+
+void RecordingPlatform::SetClip(float x, float y, float width, float height) {
+  ++optionQueries;
+  clip_ = RectDraw{x, y, width, height};
+  clips.push_back(clip_);
+}
+
+void RecordingPlatform::ClearClip() {
+  ++optionQueries;
+  clip_.reset();
+  clips.push_back(clip_);
+}
+
+void RecordingPlatform::FillRect(float x, float y, float width, float height) {
+  ++optionQueries;
+  rects.push_back(RectDraw{x, y, width, height});
 }
 
 const RecordingPlatform::Metric& RecordingPlatform::CurrentMetric() const {

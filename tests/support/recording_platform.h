@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,16 @@ struct ImageDraw {
   int frame = 0;
 };
 
+struct RectDraw {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const RectDraw&) const = default;
+};
+
 struct TextDraw {
   std::u16string text;
   float x = 0, y = 0;
   FontRef font;  // current when drawn
+  std::optional<RectDraw> clip;  // the clip rectangle when drawn
 };
 
 class RecordingPlatform : public ToolkitPlatform {
@@ -38,6 +45,9 @@ class RecordingPlatform : public ToolkitPlatform {
   void Type(std::u16string_view units);
   void TypeCode(int code);
   std::size_t QueuedChars() const { return typed_.size(); }
+  // Ctrl+key as a person types it: Ctrl held, one press of the key (a capital letter's code).
+  void PressWithCtrl(int key);
+  void HoldKey(int key, bool held);
   void ClearRecords();
 
   int PointerX() override { return pointerX_; }
@@ -57,15 +67,27 @@ class RecordingPlatform : public ToolkitPlatform {
   int CanvasHeight() override;
   int ImageWidth(const TImage* image) override;
   int ImageHeight(const TImage* image) override;
+  int ImageFrames(const TImage* image) override;
+  int KeyHeld(int key) override;
+  int KeyPresses(int key) override;
+  std::u16string ClipboardText() override;
+  void SetClipboardText(std::u16string_view text) override;
+  void SetClip(float x, float y, float width, float height) override;
+  void ClearClip() override;
+  void FillRect(float x, float y, float width, float height) override;
 
   std::vector<ImageDraw> images;
   std::vector<TextDraw> texts;
+  std::vector<RectDraw> rects;  // FillRect
+  std::vector<std::optional<RectDraw>> clips;  // every SetClip (its rectangle) and ClearClip
+  std::u16string clipboard;
   std::vector<FontRef> fontsSet;  // every SetCurrentFont argument, null included
   int fontQueries = 0;
   int flushes = 0;
   int canvasWidth = 800;
   int canvasHeight = 600;
-  // Calls of the queries that only the gadgets' newer options make (held button, wheel, sizes).
+  // Calls of what only the gadgets' newer options use (held button, wheel, sizes, keys, the
+  // clipboard, clipping, plain rectangles).
   int optionQueries = 0;
 
  private:
@@ -81,6 +103,9 @@ class RecordingPlatform : public ToolkitPlatform {
   int pointerX_ = -1000;
   int pointerY_ = -1000;
   std::deque<int> typed_;
+  std::map<int, bool> keysHeld_;
+  std::map<int, int> keyPresses_;
+  std::optional<RectDraw> clip_;
   bool leftHeld_ = false;
   int wheel_ = 0;
 };

@@ -18,10 +18,10 @@
 
 namespace {
 
-using brindlecove::DefaultGlyphTable;
+using brindlecove::DefaultGlyph;
 using brindlecove::kDefaultCellHeight;
-using brindlecove::kDefaultFirstCode;
-using brindlecove::kDefaultLastCode;
+using brindlecove::kDefaultCodeRanges;
+using brindlecove::kDefaultEuroSign;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint8_t kPsf1Magic0 = 0x36, kPsf1Magic1 = 0x04;
@@ -90,42 +90,63 @@ std::map<char32_t, std::size_t> GlyphIndexByCode(const Bytes& psf, const Psf1& h
   return indexByCode;
 }
 
-// 127 (DEL) is a control code with no picture of its own: its cell stays blank.
-DefaultGlyphTable ExtractGlyphs(const Bytes& psf) {
+constexpr char32_t kDelete = 127;
+
+DefaultGlyph GlyphAt(const Bytes& psf, char32_t code, std::size_t index) {
+  DefaultGlyph glyph{code, {}};
+  const auto* rows = psf.data() + kPsf1HeaderSize + index * kDefaultCellHeight;
+  std::copy(rows, rows + kDefaultCellHeight, glyph.rows.begin());
+  return glyph;
+}
+
+// Every code of the ranges must have a glyph, except 127 (DEL): a control code with no picture
+// of its own, whose cell stays blank. The euro sign comes along when the font has it.
+std::vector<DefaultGlyph> ExtractGlyphs(const Bytes& psf) {
   const Psf1 header = ParseHeader(psf);
   const auto indexByCode = GlyphIndexByCode(psf, header);
-  DefaultGlyphTable table{};
-  for (char32_t code = kDefaultFirstCode; code < kDefaultLastCode; ++code) {
-    const auto found = indexByCode.find(code);
-    if (found == indexByCode.end()) {
-      throw std::runtime_error("the font has no glyph for code " + std::to_string(code));
+  std::vector<DefaultGlyph> glyphs;
+  for (const auto& range : kDefaultCodeRanges) {
+    for (char32_t code = range.first; code <= range.last; ++code) {
+      if (code == kDelete) {
+        glyphs.push_back({code, {}});
+        continue;
+      }
+      const auto found = indexByCode.find(code);
+      if (found == indexByCode.end()) {
+        throw std::runtime_error("the font has no glyph for code " + std::to_string(code));
+      }
+      glyphs.push_back(GlyphAt(psf, code, found->second));
     }
-    const auto* rows = psf.data() + kPsf1HeaderSize + found->second * kDefaultCellHeight;
-    std::copy(rows, rows + kDefaultCellHeight, table[code - kDefaultFirstCode].begin());
   }
-  return table;
+  if (const auto euro = indexByCode.find(kDefaultEuroSign); euro != indexByCode.end()) {
+    glyphs.push_back(GlyphAt(psf, kDefaultEuroSign, euro->second));
+  }
+  return glyphs;
 }
 
 std::string GlyphComment(char32_t code) {
-  if (code == kDefaultLastCode) return "DEL";
-  return std::string("'") + static_cast<char>(code) + "'";
+  if (code == kDelete) return "DEL";
+  if (code < kDelete) return std::string("'") + static_cast<char>(code) + "'";
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+  return name;
 }
 
-std::string Source(const DefaultGlyphTable& table, const std::string& fontName) {
+std::string Source(const std::vector<DefaultGlyph>& glyphs, const std::string& fontName) {
   std::ostringstream out;
   out << "// Generated from " << fontName << " by make_default_font; do not edit.\n"
       << "// clang-format off\n"
-      << "#include \"platform/font/default_glyphs.h\"\n\nnamespace brindlecove {\n\n"
-      << "const DefaultGlyphTable kDefaultGlyphRows = {{\n";
-  char32_t code = kDefaultFirstCode;
-  for (const auto& rows : table) {
-    out << "    {{";
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      out << (row == 0 ? "" : ", ") << static_cast<unsigned>(rows[row]);
+      << "#include \"platform/font/default_glyphs.h\"\n\nnamespace brindlecove {\nnamespace {\n\n"
+      << "const DefaultGlyph kGlyphs[] = {\n";
+  for (const DefaultGlyph& glyph : glyphs) {
+    out << "    {" << static_cast<unsigned>(glyph.code) << ", {{";
+    for (std::size_t row = 0; row < glyph.rows.size(); ++row) {
+      out << (row == 0 ? "" : ", ") << static_cast<unsigned>(glyph.rows[row]);
     }
-    out << "}},  // " << GlyphComment(code++) << "\n";
+    out << "}}},  // " << GlyphComment(glyph.code) << "\n";
   }
-  out << "}};\n\n}  // namespace brindlecove\n";
+  out << "};\n\n}  // namespace\n\nconst std::span<const DefaultGlyph> kDefaultGlyphs = kGlyphs;\n"
+      << "\n}  // namespace brindlecove\n";
   return out.str();
 }
 
@@ -145,8 +166,8 @@ int main(int argc, char** argv) {
   }
   const std::string fontPath = argv[1];
   try {
-    const DefaultGlyphTable table = ExtractGlyphs(ReadGzipFile(fontPath));
-    WriteFile(argv[2], Source(table, std::filesystem::path(fontPath).filename().string()));
+    const std::vector<DefaultGlyph> glyphs = ExtractGlyphs(ReadGzipFile(fontPath));
+    WriteFile(argv[2], Source(glyphs, std::filesystem::path(fontPath).filename().string()));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_default_font: %s: %s\n", fontPath.c_str(), error.what());
     return 1;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brindlecove/gadgets/export.h"
@@ -14,14 +15,18 @@ namespace brindlecove {
 
 // Made by CreateInput, then InitInput. A click on it gives it the focus (switch_ 1) and a click
 // anywhere else takes it away; each click that does either discards the keys typed before it.
-// Characters are appended at the end and Backspace removes the last; there is no caret.
+// Characters are appended at the end and Backspace removes the last.
+//
+// The options below are all off after construction; set them after CreateInput. An input
+// without them draws and behaves exactly as one made before they existed.
 class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
  public:
   // While enabled, visible and focused: takes one typed key (8 Backspace, 13 Enter, else a
   // character), or both halves of a surrogate pair together.
   void Update(int hitCount) override;
   // Draws the background (frame 0) and each stored character in its cell, wrapping a row before
-  // a cell that would pass the right edge while autoBreak is set. Nothing is clipped.
+  // a cell that would pass the right edge while autoBreak is set. Without `clip`, nothing is
+  // clipped.
   void Draw() override;
   // Uses the font and measures the cell in it; null is ignored.
   virtual void SetFont(FontRef newFont);
@@ -44,14 +49,41 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   int currChar = 0;            // elements stored
   int currLine = 0;            // breaks that Enter put in the text; a typed line feed takes none
 
+  // While focused, a caret (one pixel wide, a cell high, white) in the cell the next character
+  // takes, shown for this many frames and hidden for as many; 0 (or less): no caret. It shows
+  // at once when the input gains the focus and whenever the text changes.
+  int caretBlinkFrames = 0;
+  // 1: while focused, the background is frame 1 of gfx when gfx has more than one frame, and
+  // otherwise a one-pixel white outline is drawn along the input's edges.
+  std::uint8_t focusMark = 0;
+  // 1: nothing is drawn outside the text area (the input less its padding), and the rows scroll
+  // up so that the row being typed stays in view.
+  std::uint8_t clip = 0;
+  // Pixels between each edge and the text: the grid starts this far in, and wraps this far
+  // before the right edge.
+  int padding = 0;
+  // 1 (with autoBreak): a word that would cross the right edge moves to the next row whole,
+  // after the last space that fits; a word longer than a row still breaks at the edge.
+  std::uint8_t wordWrap = 0;
+  // 1: while focused, Ctrl+V pastes the system clipboard's text (as many whole characters as
+  // fit; each LF, CR LF or CR is a line break that counts against maxLines as Enter does; other
+  // control characters and lone surrogate halves are left out) and Ctrl+C copies the whole text.
+  std::uint8_t clipboard = 0;
+
  private:
   void MeasureCell();
   void TakeKey();
-  void InsertBreak();
-  void Append(std::initializer_list<char16_t> units);  // all of them or, when they do not fit, none
+  void UseClipboard();
+  void Paste(std::u16string_view pasted);
+  bool InsertBreak();
+  bool Append(std::initializer_list<char16_t> units);  // all of them or, when they do not fit, none
   void RemoveLast();
+  std::u16string Stored() const;
+  bool CaretShown() const;
+  void DrawOutline();
 
   std::vector<int> enterBreaks_;  // where Enter put a break, in the order it did
+  int caretFrame_ = 0;            // frames since the caret last started showing
 };
 
 }  // namespace brindlecove

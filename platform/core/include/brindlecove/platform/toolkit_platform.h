@@ -2,6 +2,7 @@
 // recording double, so gadget logic runs without a window or OpenGL.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "brindlecove/platform/core_export.h"
@@ -34,6 +35,19 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual int CanvasHeight() { return 0; }
   virtual int ImageWidth(const TImage* /*image*/) { return 0; }  // of one frame
   virtual int ImageHeight(const TImage* /*image*/) { return 0; }
+  virtual int ImageFrames(const TImage* /*image*/) { return 0; }
+
+  // Keys in virtual-key numbering (Ctrl 17, letters by their capital's code).
+  virtual int KeyHeld(int /*key*/) { return 0; }     // 1 while down
+  virtual int KeyPresses(int /*key*/) { return 0; }  // since the last call; reading resets it
+  // The system clipboard; empty when it holds no text or cannot be read.
+  virtual std::u16string ClipboardText() { return {}; }
+  virtual void SetClipboardText(std::u16string_view /*text*/) {}
+  // Drawing after SetClip shows only what lies inside the rectangle, until ClearClip.
+  virtual void SetClip(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
+  virtual void ClearClip() {}
+  // A rectangle filled with the drawing colour.
+  virtual void FillRect(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
 };
 
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer

@@ -50,6 +50,14 @@ BRINDLECOVE_GL_EXPORT void DrawImageScaled(const TImage* image, float x, float y
 // One line, its top-left corner at x, y.
 BRINDLECOVE_GL_EXPORT void DrawText(std::u16string_view text, float x, float y);
 
+// Drawing from here on shows only what lies inside the rectangle, until ClearClipRect or until
+// the canvas closes. Each picture or glyph is cut on its way to the GPU; a stretched picture's
+// cut edge lands on a whole texel.
+BRINDLECOVE_GL_EXPORT void SetClipRect(float x, float y, float width, float height);
+BRINDLECOVE_GL_EXPORT void ClearClipRect();
+// A rectangle filled with the drawing colour, white.
+BRINDLECOVE_GL_EXPORT void DrawRect(float x, float y, float width, float height);
+
 BRINDLECOVE_GL_EXPORT void SetWindowTitle(const std::string& title);
 
 // Back-buffer pixels of the frame being built, straight RGBA8, top row first.

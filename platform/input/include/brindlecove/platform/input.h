@@ -4,6 +4,9 @@
 // answer from the events the host forwards.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "brindlecove/platform/input_export.h"
 
 namespace brindlecove {
@@ -13,6 +16,8 @@ constexpr int kTypedQueueCapacity = 256;
 
 // 1 while held; virtual-key numbering.
 BRINDLECOVE_INPUT_EXPORT int KeyHeld(int key);
+// Fresh presses of a key since the last call (auto-repeat adds none); reading resets it.
+BRINDLECOVE_INPUT_EXPORT int KeyPresses(int key);
 // 1 once after a close request; reading resets it.
 BRINDLECOVE_INPUT_EXPORT int CloseRequested();
 // 1 left, 2 right, 3 middle; presses since the last call.
@@ -21,12 +26,18 @@ BRINDLECOVE_INPUT_EXPORT int PointerX();
 BRINDLECOVE_INPUT_EXPORT int PointerY();
 // The oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13.
 BRINDLECOVE_INPUT_EXPORT int NextTypedChar();
-// Empties the typed queue and clears all key states.
+// Empties the typed queue and clears all key states and key presses.
 BRINDLECOVE_INPUT_EXPORT void FlushKeyboard();
 BRINDLECOVE_INPUT_EXPORT void HideSystemPointer();
 // 1 while down; numbered as for ButtonPresses.
 BRINDLECOVE_INPUT_EXPORT int ButtonHeld(int button);
 // Wheel steps up (> 0) or down since the last call.
 BRINDLECOVE_INPUT_EXPORT int WheelSteps();
+
+// The system clipboard's text, UTF-8 there and UTF-16 here. Empty when it holds no text or the
+// video subsystem is not running; invalid UTF-8 bytes are dropped, and lone surrogates go out
+// as U+FFFD.
+BRINDLECOVE_INPUT_EXPORT std::u16string ClipboardText();
+BRINDLECOVE_INPUT_EXPORT void SetClipboardText(std::u16string_view text);
 
 }  // namespace brindlecove
