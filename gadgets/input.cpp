@@ -66,14 +66,13 @@ void TInput::Paste(std::u16string_view pasted) {
       const bool crLf = unit == kReturn && at + 1 < pasted.size() && pasted[at + 1] == kLineBreak;
       at += crLf ? 2 : 1;
       fits = InsertBreak();
-    } else if (IsHighSurrogate(unit) && at + 1 < pasted.size() &&
-               IsLowSurrogate(pasted[at + 1])) {
+    } else if (IsHighSurrogate(unit) && at + 1 < pasted.size() && IsLowSurrogate(pasted[at + 1])) {
       fits = Append({unit, pasted[at + 1]});
       at += 2;
     } else {
       ++at;
-      const bool drawable = unit >= u' ' && unit != 0x7F && !IsHighSurrogate(unit) &&
-                            !IsLowSurrogate(unit);
+      const bool drawable =
+          unit >= u' ' && unit != 0x7F && !IsHighSurrogate(unit) && !IsLowSurrogate(unit);
       if (drawable) fits = Append({unit});
     }
     if (!fits) return;

@@ -16,7 +16,8 @@ struct DefaultCodeRange {
 };
 // Every code of these has a cell: printable ASCII with DEL's blank one, and Latin-1's printable
 // half. 128-159 are control codes and have none.
-inline constexpr std::array kDefaultCodeRanges{DefaultCodeRange{32, 127}, DefaultCodeRange{160, 255}};
+inline constexpr std::array kDefaultCodeRanges{DefaultCodeRange{32, 127},
+                                               DefaultCodeRange{160, 255}};
 // Drawn too when the console font has it.
 constexpr char32_t kDefaultEuroSign = 0x20AC;
 

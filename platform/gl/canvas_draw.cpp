@@ -30,8 +30,8 @@ bool HoldsItsAtlas(const TImageFont& font) {
 const GpuTexture* WhiteTexel() {
   static constexpr std::uint8_t kWhite[] = {255, 255, 255, 255};
   static std::shared_ptr<GpuTexture> slot;
-  return EnsureTexture(slot, {.pixels = kWhite, .frameWidth = 1, .frameHeight = 1,
-                              .filtered = true});
+  return EnsureTexture(slot,
+                       {.pixels = kWhite, .frameWidth = 1, .frameHeight = 1, .filtered = true});
 }
 
 }  // namespace

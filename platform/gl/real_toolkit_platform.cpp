@@ -38,9 +38,7 @@ class RealPlatform final : public ToolkitPlatform {
   int KeyHeld(int key) override { return brindlecove::KeyHeld(key); }
   int KeyPresses(int key) override { return brindlecove::KeyPresses(key); }
   std::u16string ClipboardText() override { return brindlecove::ClipboardText(); }
-  void SetClipboardText(std::u16string_view text) override {
-    brindlecove::SetClipboardText(text);
-  }
+  void SetClipboardText(std::u16string_view text) override { brindlecove::SetClipboardText(text); }
   void SetClip(float x, float y, float width, float height) override {
     SetClipRect(x, y, width, height);
   }

@@ -101,8 +101,7 @@ void QuadRenderer::StartBatch(const std::shared_ptr<TexturePage>& page) {
   batches_.push_back({page, quads_.size(), 0});
 }
 
-void QuadRenderer::DrawClipped(const std::shared_ptr<TexturePage>& page,
-                               const QuadInstance& quad) {
+void QuadRenderer::DrawClipped(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
   const std::optional<QuadInstance> cut = ClipQuad(quad, *clip_);
   if (!cut) return;
   UseBatchFor(page);

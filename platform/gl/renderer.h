@@ -31,7 +31,7 @@ struct ClipRect {
 // when no area is left.
 // Exported for the tests, though not installed.
 BRINDLECOVE_GL_EXPORT std::optional<QuadInstance> ClipQuad(const QuadInstance& quad,
-                                                      const ClipRect& clip);
+                                                           const ClipRect& clip);
 
 class QuadRenderer {
  public:

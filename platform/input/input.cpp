@@ -1,8 +1,8 @@
 #include "brindlecove/platform/input.h"
 
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "platform/input/events.h"
 #include "platform/input/keys.h"

@@ -34,15 +34,15 @@ TEST_F(CurrentFontTest, NullSelectsTheDefaultFont) {
   EXPECT_NE(CurrentFont(), nullptr);
 }
 
-TEST_F(CurrentFontTest, DefaultFontMeasuresEightPixelsACodeFrom32To127) {
+TEST_F(CurrentFontTest, DefaultFontMeasuresEightPixelsACodeWithACell) {
   struct Case {
     std::u16string_view text;
     int width;
   };
   const Case cases[] = {
-      {u"", 0},     {u"A", 8},         {u"Hello", 40},     {u"D", 8},
-      {u"\x7f", 8}, {u" ", 8},         {u"\u00e9", 0},     {u"\x80", 0},
-      {u"\t\n", 0}, {u"a\u20acb", 16}, {u"\U0001F600", 0}, {u"x\xD800y", 16},
+      {u"", 0},       {u"A", 8},      {u"Hello", 40},    {u"D", 8},          {u"\x7f", 8},
+      {u" ", 8},      {u"\u00e9", 8}, {u"\x80", 0},      {u"\x9f", 0},       {u"\u00ff", 8},
+      {u"\u0100", 0}, {u"\t\n", 0},   {u"a\u20acb", 24}, {u"\U0001F600", 0}, {u"x\xD800y", 16},
   };
   for (const auto& [text, width] : cases) {
     EXPECT_EQ(TextWidth(text), width) << testing::PrintToString(std::u16string(text));

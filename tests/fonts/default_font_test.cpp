@@ -88,7 +88,7 @@ TEST(DefaultFont, AccentedLettersAreTheirBaseWithAMarkAbove) {
     char32_t base;
   };
   for (const auto& [accented, base] : {Case{U'\u00E9', U'e'}, Case{U'\u00FC', U'u'},
-                                      Case{U'\u00C4', U'A'}, Case{U'\u00F1', U'n'}}) {
+                                       Case{U'\u00C4', U'A'}, Case{U'\u00F1', U'n'}}) {
     const Ink mark = ReadInk(*DefaultFont(), accented);
     const Ink plain = ReadInk(*DefaultFont(), base);
     EXPECT_NE(mark.rows, plain.rows) << static_cast<char>(base);

@@ -151,7 +151,7 @@ TEST_F(InputOptionsTest, ClipKeepsTextInsideAndScrollsToTheRowBeingTyped) {
   ASSERT_EQ(platform.clips, (std::vector<std::optional<RectDraw>>{field, std::nullopt}));
   ASSERT_EQ(platform.texts.size(), 6U);
   for (const TextDraw& text : platform.texts) EXPECT_EQ(text.clip, field);
-  EXPECT_FLOAT_EQ(platform.texts[0].y, 330 - 2 * 16);  // "t", scrolled out
+  EXPECT_FLOAT_EQ(platform.texts[0].y, 330 - 2 * 16);   // "t", scrolled out
   EXPECT_FLOAT_EQ(platform.texts[3].y, 330 + 11 * 16);  // "e", on the last whole row
   ASSERT_EQ(platform.rects.size(), 1U);
   EXPECT_FLOAT_EQ(platform.rects[0].y, 330 + 11 * 16);
@@ -214,13 +214,13 @@ TEST_P(InputWordWrapTest, AWordThatWouldCrossTheEdgeMovesToTheNextRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, InputWordWrapTest,
-    ::testing::Values(
-        WrapCase{"MovesTheWord", u"hello world", {"hello_", "world"}},
-        WrapCase{"LastOfSeveralSpaces", u"aa bb cc dd", {"aa_bb_cc_", "dd"}},
-        WrapCase{"LongWordBreaksAtTheEdge", u"abcdefghijklm", {"abcdefghij", "klm"}},
-        WrapCase{"WordAfterALongWord", u"a bcdefghijklm", {"a_", "bcdefghijk", "lm"}},
-        WrapCase{"SpaceAtTheEdgeStartsTheRow", u"abcdefghij k", {"abcdefghij", "_k"}},
-        WrapCase{"BreakStartsAFreshRow", u"ab\rcd efghij kl", {"ab", "cd_efghij_", "kl"}}),
+    ::testing::Values(WrapCase{"MovesTheWord", u"hello world", {"hello_", "world"}},
+                      WrapCase{"LastOfSeveralSpaces", u"aa bb cc dd", {"aa_bb_cc_", "dd"}},
+                      WrapCase{"LongWordBreaksAtTheEdge", u"abcdefghijklm", {"abcdefghij", "klm"}},
+                      WrapCase{"WordAfterALongWord", u"a bcdefghijklm", {"a_", "bcdefghijk", "lm"}},
+                      WrapCase{"SpaceAtTheEdgeStartsTheRow", u"abcdefghij k", {"abcdefghij", "_k"}},
+                      WrapCase{
+                          "BreakStartsAFreshRow", u"ab\rcd efghij kl", {"ab", "cd_efghij_", "kl"}}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
 TEST_F(InputOptionsTest, WordWrapNeedsAutoBreak) {

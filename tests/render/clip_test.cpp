@@ -24,17 +24,27 @@ TEST(ClipQuad, CutsTheSourceInProportion) {
     std::optional<QuadInstance> expected;
   };
   const Case cases[] = {
-      {"Inside", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {0, 0, 50, 50},
+      {"Inside",
+       {10, 10, 8, 16, 100, 200, 8, 16, 3},
+       {0, 0, 50, 50},
        QuadInstance{10, 10, 8, 16, 100, 200, 8, 16, 3}},
       {"Outside", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {20, 0, 50, 50}, std::nullopt},
       {"TouchingEdge", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {18, 0, 50, 50}, std::nullopt},
-      {"UnscaledLeftAndTop", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {13, 14, 50, 50},
+      {"UnscaledLeftAndTop",
+       {10, 10, 8, 16, 100, 200, 8, 16, 3},
+       {13, 14, 50, 50},
        QuadInstance{13, 14, 5, 12, 103, 204, 5, 12, 3}},
-      {"UnscaledRightAndBottom", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {0, 0, 12, 20},
+      {"UnscaledRightAndBottom",
+       {10, 10, 8, 16, 100, 200, 8, 16, 3},
+       {0, 0, 12, 20},
        QuadInstance{10, 10, 2, 10, 100, 200, 2, 10, 3}},
-      {"StretchedHalf", {0, 0, 100, 40, 0, 0, 10, 4, 0}, {50, 0, 100, 20},
+      {"StretchedHalf",
+       {0, 0, 100, 40, 0, 0, 10, 4, 0},
+       {50, 0, 100, 20},
        QuadInstance{50, 0, 50, 20, 5, 0, 5, 2, 0}},
-      {"SliverKeepsATexel", {0, 0, 100, 40, 0, 0, 10, 4, 0}, {99, 0, 10, 40},
+      {"SliverKeepsATexel",
+       {0, 0, 100, 40, 0, 0, 10, 4, 0},
+       {99, 0, 10, 40},
        QuadInstance{99, 0, 1, 40, 9, 0, 1, 4, 0}},
   };
   for (const Case& c : cases) {

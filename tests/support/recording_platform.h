@@ -27,7 +27,7 @@ struct RectDraw {
 struct TextDraw {
   std::u16string text;
   float x = 0, y = 0;
-  FontRef font;  // current when drawn
+  FontRef font;                  // current when drawn
   std::optional<RectDraw> clip;  // the clip rectangle when drawn
 };
 
@@ -78,7 +78,7 @@ class RecordingPlatform : public ToolkitPlatform {
 
   std::vector<ImageDraw> images;
   std::vector<TextDraw> texts;
-  std::vector<RectDraw> rects;  // FillRect
+  std::vector<RectDraw> rects;                 // FillRect
   std::vector<std::optional<RectDraw>> clips;  // every SetClip (its rectangle) and ClearClip
   std::u16string clipboard;
   std::vector<FontRef> fontsSet;  // every SetCurrentFont argument, null included
