@@ -2,10 +2,10 @@
 # Installs the library built in BUILD_DIR into a scratch prefix and uses it from outside, as
 # someone else's program would, never reaching into this source tree: each installed header
 # compiles on its own, docs/api.md names each public function they declare, the guide's code
-# compiles, the pkg-config file links a program, and each
-# example (examples/NAME/, its own CMake project making the program NAME) builds against that
-# prefix alone and passes its check, tests/examples/check_NAME.sh PROGRAM, run from the
-# repository root. The checks open real windows: run this under X (xvfb-run).
+# compiles, the pkg-config file links a program, and each example (examples/NAME/, its own CMake
+# project making the program NAME) builds against that prefix alone and passes its check,
+# tests/examples/check_NAME.sh PROGRAM, run from the repository root. The checks open real
+# windows: run this under X (xvfb-run).
 # Usage: tests/examples/check_installed.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
