@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     DrawText(Label(u"Volume", volume->value), 32, 48);  // in the built-in 8 x 16 font
     DrawText(Label(u"Level", level->value), 32, 128);
     const TButton* chosen = sizes->Selected();  // null while none is on
-    DrawText(u"Size: " + (chosen != nullptr ? chosen->caption : u"none"), 344, 124);
+    DrawText(u"Size: " + (chosen != nullptr ? chosen->caption : u"none"), 480, 76);
     DrawText(Label(u"Presses", presses), 480, 156);
     // Each window draws its tooltip over its own gadgets; the left one's open to the right, over
     // the right window, so the left window is drawn last.

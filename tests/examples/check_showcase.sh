@@ -43,7 +43,7 @@ wait_until "no frame with the two panels on the clear colour" first_frame
 
 # The radio group: boxes at x 344, y 48 (Small), 72 (Medium, on at the start) and 96 (Large).
 box() { region 344 "$1" 13 13; }
-size_label() { region 344 124 120 16; }
+size_label() { region 480 76 120 16; }  # clear of the radio buttons' tooltips
 off=$(box 48)
 on=$(box 72)
 [ "$off" != "$on" ] || fail "Medium, on, is drawn as Small, off"
@@ -55,7 +55,8 @@ wait_until "a click on Large did not turn it on and Medium off" large_only
 size_large=$(size_label)
 click 350 102
 still
-large_only || fail "a second click on Large, in its group, turned it off"
+large_only && [ "$(size_label)" = "$size_large" ] ||
+  fail "a second click on Large, in its group, turned it off"
 click 350 78
 medium_again() { [ "$(box 72)" = "$on" ] && [ "$(box 96)" = "$off" ] && [ "$(size_label)" = "$size0" ]; }
 wait_until "a click on Medium did not bring back the first picture and label" medium_again
