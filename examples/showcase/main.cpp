@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   reset->clickOnRelease = 1;  // OnClick on the release over it; releasing elsewhere cancels
   reset->SetTooltipp(u"Acts when released", tipBox);
   reset->OnClick = [&volume, &level](TGadget&) {
-    volume->SetValue(50);  // OnChange would run, as for a drag
+    volume->SetValue(50);  // from code, as a drag would set it
     level->SetValue(5);
     return 0;
   };
