@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the library built in BUILD_DIR into a scratch prefix and uses it from outside, as
 # someone else's program would, never reaching into this source tree: each installed header
-# compiles on its own, the guide's code compiles, the pkg-config file links a program, and each
-# example (examples/NAME/, its own CMake project making the program NAME) builds against that
-# prefix alone and passes its check, tests/examples/check_NAME.sh PROGRAM, run from the
-# repository root. The checks open real windows: run this under X (xvfb-run).
+# compiles on its own, docs/api.md names each public function they declare, the guide's code
+# compiles, the pkg-config file links a program, and each example (examples/NAME/, its own CMake
+# project making the program NAME) builds against that prefix alone and passes its check,
+# tests/examples/check_NAME.sh PROGRAM, run from the repository root. The checks open real
+# windows: run this under X (xvfb-run).
 # Usage: tests/examples/check_installed.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,7 @@ quiet() {
 source "$here/compile_fragments.sh"
 source "$here/check_headers.sh"
 source "$here/check_guide.sh"
+source "$here/check_api_list.sh"
 
 rm -rf "$prefix" "$work"
 quiet cmake --build "$build" -j "$(nproc)"
@@ -38,6 +40,8 @@ quiet cmake --install "$build" --prefix "$prefix"
 
 echo "-- each installed header by itself"
 check_headers "$prefix" "$work/headers"
+echo "-- the API list"
+check_api_list "$prefix"
 echo "-- the guide's code"
 check_guide "$prefix" "$work/guide"
 

@@ -6,7 +6,13 @@ unset SDL_VIDEODRIVER
 program_work=$(mktemp -d)
 program_pid=
 program_window=
-trap '[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null; rm -rf "$program_work"' EXIT
+# On the way out (a failed check) the program is asked to end while its display is still there: one
+# that outlived it has been seen to spin on. It is killed if it does not end within 5 s.
+stop_program() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || return 0
+  timeout 5 tail --pid="$program_pid" -f /dev/null || kill -KILL "$program_pid" 2>/dev/null
+}
+trap 'stop_program; rm -rf "$program_work"' EXIT
 
 fail() {
   echo "$*"
