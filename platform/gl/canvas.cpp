@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "brindlecove/platform/font.h"
+#include "platform/core/display_call.h"
 #include "platform/core/failure_exit.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/frame_pacer.h"
@@ -47,7 +48,12 @@ std::uint8_t ColorChannel(int value) {
 }
 
 void CloseAtExit() {
-  static const bool arranged = [] { return std::atexit(CloseCanvas) == 0; }();
+  static const bool arranged = [] {
+    return std::atexit([] {
+             EndAtOnceIfExitingFromDisplayCall();
+             CloseCanvas();
+           }) == 0;
+  }();
   (void)arranged;
 }
 

@@ -6,6 +6,7 @@
 #include "brindlecove/platform/font.h"
 #include "brindlecove/platform/result.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "platform/core/display_call.h"
 #include "platform/core/failure_exit.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/input/events.h"
@@ -26,7 +27,10 @@ Result<void> StartSdl() {
   SDL_SetMainReady();
   if (SDL_InitSubSystem(kStartedSubsystems) != 0) return Fail(SDL_GetError());
   // Once per process: a restart must not stack up exit handlers.
-  static const bool quitAtExit = std::atexit(SDL_Quit) == 0;
+  static const bool quitAtExit = std::atexit([] {
+                                   EndAtOnceIfExitingFromDisplayCall();
+                                   SDL_Quit();
+                                 }) == 0;
   (void)quitAtExit;
   return {};
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/display_call.h"
+
 namespace brindlecove {
 namespace {
 
@@ -116,6 +118,7 @@ void GlWindow::SetTitle(const std::string& title) {
 void GlWindow::Present() {
   // A pbuffer's swap (the offscreen driver's) flushes nothing, and a driver never flushed keeps
   // every frame's commands.
+  const DisplayCallScope displayCall;
   glFlush();
   SDL_GL_SwapWindow(window_);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/display_call.h"
 #include "platform/input/events.h"
 #include "platform/input/keys.h"
 #include "platform/input/typed_text.h"
@@ -140,6 +141,7 @@ void TakeQueuedEvents() {
 void ProcessWaitingEvents() {
   if (state.source == InputSource::kForwarded) return;
   if (!state.pumpedThisFrame) {
+    const DisplayCallScope displayCall;
     pump();
     state.pumpedThisFrame = true;
   }
@@ -187,7 +189,10 @@ void UseInputSource(InputSource source) {
 }
 
 void PumpInputEvents() {
-  pump();
+  {
+    const DisplayCallScope displayCall;
+    pump();
+  }
   TakeQueuedEvents();
 }
 
