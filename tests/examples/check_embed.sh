@@ -7,51 +7,17 @@
 # Usage: check_embed.sh EMBED_PROGRAM, from the repository root (the program loads data/gfx),
 # on an X display (xvfb-run in CI).
 set -euo pipefail
-program=$1
-[ -n "${DISPLAY:-}" ] || { echo "no X display: run the check under xvfb-run"; exit 1; }
-unset SDL_VIDEODRIVER
+source "$(dirname "$0")/x11_program.sh"
+title="brindlecove embedded"
+start_program "$title" "$1"
 
-work=$(mktemp -d)
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-  echo "embed: $*"
-  exit 1
-}
-
-"$program" 2>"$work/stderr" &
-pid=$!
-find_window() {
-  wid=$(timeout 20 xdotool search --sync --name "^brindlecove embedded\$" | head -n 1) ||
-    fail "no window within 20 s"
-}
-find_window
-
-shot() { xwd -id "$wid" -silent | convert xwd:- "$work/${1:-shot}.png"; }
-pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
 # count COLOUR: how many pixels of the last shot have exactly that colour ("#RRGGBB").
 count() {
-  convert "$work/shot.png" -format %c histogram:info:- |
+  convert "$program_work/shot.png" -format %c histogram:info:- |
     awk -v colour="$1" '$0 ~ colour { sub(":", "", $1); print $1; found = 1 } END { if (!found) print 0 }'
 }
-# digest X Y WIDTH HEIGHT [SHOT]: of that rectangle's pixels.
-digest() {
-  convert "$work/${5:-shot}.png" -crop "$3x$4+$1+$2" +repage rgb:- | md5sum | cut -d ' ' -f 1
-}
-scene() { digest 0 320 640 80 "${1:-shot}"; }  # the band the square glides along
-panel() { digest 0 0 300 170; }
-# wait_until DESCRIPTION COMMAND...: takes shots until the command succeeds, for up to 10 s.
-wait_until() {
-  local description=$1 _
-  shift
-  for _ in $(seq 50); do
-    shot
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "$description"
-}
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+scene() { region 0 320 640 80 "${1:-shot}"; }  # the band the square glides along
+panel() { region 0 0 300 170; }
 
 background="srgb(24,28,40)"
 orange="#FF8C00"
@@ -62,7 +28,7 @@ both_drawn() {
   [ "$(pixel 600 20)" = "$background" ] && [ "$(count "$orange")" -eq "$square" ] &&
     [ "$(pixel 30 34)" != "$background" ] && [ "$(pixel 60 120)" != "$background" ]
 }
-xdotool mousemove --window "$wid" 600 450  # away from the gadgets
+xdotool mousemove --window "$program_window" 600 450  # away from the gadgets
 wait_until "no frame with the square and the gadgets on the background" both_drawn
 first_panel=$(panel)
 
@@ -97,30 +63,25 @@ click 30 86
 shown() { [ "$(pixel 60 120)" != "$background" ]; }
 wait_until "the radio button did not show the text box again" shown
 
-box() { digest 24 104 200 40; }
+box() { region 24 104 200 40; }
 click 120 124  # the text box takes the keys
 sleep 0.3
 shot
 empty=$(box)
-xdotool type --window "$wid" "hi"
+xdotool type --window "$program_window" "hi"
 typed() { [ "$(box)" != "$empty" ]; }
 wait_until "typing did not reach the text box" typed
 
-xdotool mousemove --window "$wid" 600 450 windowfocus --sync "$wid" key F5
+first_window=$program_window
+xdotool mousemove --window "$program_window" 600 450 windowfocus --sync "$program_window" key F5
 for _ in $(seq 50); do
-  xdotool getwindowname "$wid" >/dev/null 2>&1 || break
+  xdotool getwindowname "$first_window" >/dev/null 2>&1 || break
   sleep 0.2
 done
-find_window
+find_program_window "$title"
 wait_until "no frame with the square and the gadgets in the new window" both_drawn
 [ "$(panel)" = "$first_panel" ] || fail "the new window's panel differs from the first one's"
 
-xdotool windowfocus --sync "$wid" key Escape
-timeout 10 tail --pid="$pid" -f /dev/null || fail "Escape did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit code $status, not 0: $(cat "$work/stderr")"
-[ ! -s "$work/stderr" ] || fail "unexpected output on stderr: $(cat "$work/stderr")"
+quit_with_escape
 echo "embed: square and gadgets in one frame, pause, colour, hide and show, typing, the same" \
   "panel in a new window, Escape ends it with 0"

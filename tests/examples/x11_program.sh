@@ -25,13 +25,19 @@ start_program() {
   shift
   "$@" 2>"$program_work/stderr" &
   program_pid=$!
-  program_window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) ||
-    fail "no window titled \"$title\" within 20 s"
+  find_program_window "$title"
 }
 
-# Takes a picture of the window, which pixel and region then read.
+# find_program_window TITLE: waits for the program's window, as after it opens a new one.
+find_program_window() {
+  program_window=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n 1) ||
+    fail "no window titled \"$1\" within 20 s"
+}
+
+# shot [NAME]: takes a picture of the window, which pixel and region then read; a named one is
+# kept beside the last for region to compare with.
 shot() {
-  xwd -id "$program_window" -silent | convert xwd:- "$program_work/shot.png"
+  xwd -id "$program_window" -silent | convert xwd:- "$program_work/${1:-shot}.png"
 }
 
 # pixel X Y: "srgb(R,G,B)" of the last shot.
@@ -39,9 +45,11 @@ pixel() {
   convert "$program_work/shot.png" -format "%[pixel:p{$1,$2}]" info:
 }
 
-# region X Y WIDTH HEIGHT: a digest of that rectangle's pixels in the last shot.
+# region X Y WIDTH HEIGHT [NAME]: a digest of that rectangle's pixels in the last shot, or in the
+# shot of that name.
 region() {
-  convert "$program_work/shot.png" -crop "$3x$4+$1+$2" +repage rgb:- | md5sum | cut -d ' ' -f 1
+  convert "$program_work/${5:-shot}.png" -crop "$3x$4+$1+$2" +repage rgb:- | md5sum |
+    cut -d ' ' -f 1
 }
 
 # wait_until DESCRIPTION COMMAND...: takes shots until the command succeeds, for up to 10 s, so
