@@ -76,6 +76,7 @@ HostCanvas* AttachedHostCanvas() {
 
 void SetHostCanvas(std::unique_ptr<HostCanvas> host) {
   Layer().host = std::move(host);
+  // Kept quads point into atlas pages of the context that went.
   Layer().textRuns = TextRuns{};
 }
 
@@ -111,9 +112,7 @@ void OpenCanvas(int width, int height, int depth, int hertz, int flags) {
 }
 
 void CloseCanvas() {
-  Layer().host.reset();
-  // Its quads point into atlas pages that go with the context.
-  Layer().textRuns = TextRuns{};
+  SetHostCanvas(nullptr);
   auto& canvas = Layer().canvas;
   if (!canvas) return;
   // GL objects go while their context is still current.
