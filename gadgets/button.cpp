@@ -148,6 +148,16 @@ void TButton::InitButton(std::u16string newCaption, std::uint8_t newHover, std::
   typ = KindOfCode(kindCode);
 }
 
+void TButton::SetAlign(CaptionAlign newAlign) {
+  SetAlign(static_cast<std::uint8_t>(newAlign));
+}
+
+void TButton::InitButton(std::u16string newCaption, bool newHover, ButtonKind kind,
+                         CaptionAlign newAlign) {
+  InitButton(std::move(newCaption), newHover ? 1 : 0, static_cast<std::uint8_t>(kind),
+             static_cast<std::uint8_t>(newAlign));
+}
+
 std::shared_ptr<TButton> TButton::CreateButton(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent) {
   auto button = std::make_shared<TButton>();

@@ -121,10 +121,11 @@ void TInput::RemoveLast() {
   if (currChar < 1) return;
   --currChar;
   const std::u16string removed = std::exchange(text[currChar], u"");
-  // Only a break that Enter inserted gives its line back; a typed line feed never took one.
+  // Followed whatever the option, so that it may be set at any time. A typed line feed never
+  // took a line.
   if (!enterBreaks_.empty() && enterBreaks_.back() == currChar) {
     enterBreaks_.pop_back();
-    --currLine;
+    if (backspaceFreesLines != 0) --currLine;
   }
   // A pair goes as it came, whole.
   if (Holds(removed, IsLowSurrogate) && currChar >= 1 &&

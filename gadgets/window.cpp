@@ -1,8 +1,26 @@
 #include "brindlecove/gadgets/window.h"
 
+#include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace brindlecove {
+namespace {
+
+// Visits the entries that the list held when the pass began, by index, reading the list afresh
+// at each step: a callback may add to it, which can move its storage, or even replace it. What is
+// added waits for the next pass.
+template <typename Visit>
+void ForEachGadgetOfThePass(const std::unique_ptr<TList<TGadget>>& gadgets, Visit visit) {
+  if (!gadgets) return;
+  const std::size_t count = gadgets->Count();
+  for (std::size_t at = 0; at < count && gadgets && at < gadgets->Count(); ++at) {
+    const std::shared_ptr<TGadget> gadget = gadgets->At(at);  // held while its turn runs
+    if (gadget) visit(*gadget);
+  }
+}
+
+}  // namespace
 
 void TWindow::Update(int hitCount) {
   if (enabled == 0 || visible == 0) {
@@ -10,23 +28,18 @@ void TWindow::Update(int hitCount) {
     return;
   }
   bool gadgetActive = false;
-  if (gadgets) {
-    for (const auto& gadget : *gadgets) {
-      if (!gadget) continue;
-      gadget->Update(hitCount);
-      if (gadget->state != 0) gadgetActive = true;
-    }
-  }
+  ForEachGadgetOfThePass(gadgets, [hitCount, &gadgetActive](TGadget& gadget) {
+    gadget.Update(hitCount);
+    if (gadget.state != 0) gadgetActive = true;
+  });
   if (!gadgetActive) UpdateGadget(hitCount);
-  if (showToolTipps != 0) UpdateTooltip(hitCount);
+  if (showTooltips != 0) UpdateTooltip(hitCount);
 }
 
 void TWindow::Draw() {
   if (!gadgets) return;
-  for (const auto& gadget : *gadgets) {
-    if (gadget) gadget->DrawGadget(0);
-  }
-  if (showToolTipps != 0) DrawTooltip();
+  ForEachGadgetOfThePass(gadgets, [](TGadget& gadget) { gadget.DrawGadget(0); });
+  if (showTooltips != 0) DrawTooltip();
 }
 
 void TWindow::AddGadget(std::shared_ptr<TGadget> gadget) {

@@ -31,10 +31,10 @@ void TWindow::UpdateTooltip(int hitCount) {
   const bool moved = px != pointerX_ || py != pointerY_;
   pointerX_ = px;
   pointerY_ = py;
-  restFrames_ = moved || hitCount != 0 ? 0 : std::min(restFrames_ + 1, toolTippDelay);
+  restFrames_ = moved || hitCount != 0 ? 0 : std::min(restFrames_ + 1, tooltipDelay);
   const std::shared_ptr<TGadget> under = GadgetUnderPointer();
   if (hitCount != 0 || under != tipGadget_.lock()) tipGadget_.reset();
-  if (under && restFrames_ >= toolTippDelay) tipGadget_ = under;
+  if (under && restFrames_ >= tooltipDelay) tipGadget_ = under;
 }
 
 void TWindow::DrawTooltip() {

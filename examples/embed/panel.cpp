@@ -4,8 +4,8 @@
 #include <brindlecove/platform/image.h>
 #include <brindlecove/platform/input.h>
 
-#include <cstdint>
-
+using brindlecove::ButtonKind;
+using brindlecove::CaptionAlign;
 using brindlecove::TButton;
 using brindlecove::TGadget;
 
@@ -13,12 +13,12 @@ namespace {
 
 // A button drawn from a strip of three w x h frames: normal, pointer over, pressed or on.
 std::shared_ptr<TButton> MakeButton(float x, float y, float w, float h, const std::string& strip,
-                                    std::uint8_t kind, std::u16string caption = u"") {
+                                    ButtonKind kind, std::u16string caption = u"") {
   const auto frames = brindlecove::LoadImageStrip(strip, static_cast<int>(w), static_cast<int>(h),
                                                   0, 3, brindlecove::kImageAutoFlags);
   auto button = TButton::CreateButton(x, y, w, h, frames, nullptr);
-  const std::uint8_t hover = 1;  // the strip has a frame for the pointer over the button
-  button->InitButton(std::move(caption), hover, kind, TButton::kCentred);
+  const bool hover = true;  // the strip has a frame for the pointer over the button
+  button->InitButton(std::move(caption), hover, kind, CaptionAlign::kCentred);
   return button;
 }
 
@@ -29,13 +29,13 @@ Panel::Panel(Scene& scene, const std::string& gfx) {
   window_->InitWindow(u"Panel", 1);
 
   const auto colour =
-      MakeButton(24, 24, 100, 20, gfx + "/buttons/button2.png", TButton::kPushCode, u"Colour");
+      MakeButton(24, 24, 100, 20, gfx + "/buttons/button2.png", ButtonKind::kPush, u"Colour");
   colour->OnClick = [&scene](TGadget&) {
     scene.NextColour();
     return 0;
   };
 
-  const auto pause = MakeButton(24, 56, 13, 13, gfx + "/buttons/switch.png", TButton::kSwitchCode);
+  const auto pause = MakeButton(24, 56, 13, 13, gfx + "/buttons/switch.png", ButtonKind::kSwitch);
   pause->OnClick = [&scene](TGadget& gadget) {
     scene.paused = gadget.switch_ != 0;
     return 0;
@@ -47,7 +47,7 @@ Panel::Panel(Scene& scene, const std::string& gfx) {
   text->InitInput(64, 2);
 
   // A radio button shows its child while it is on, and hides it while it is off.
-  const auto showText = MakeButton(24, 80, 13, 13, gfx + "/buttons/radio.png", TButton::kRadioCode);
+  const auto showText = MakeButton(24, 80, 13, 13, gfx + "/buttons/radio.png", ButtonKind::kRadio);
   showText->switch_ = 1;
   showText->SetChild(text);
 

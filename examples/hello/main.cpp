@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
       LoadImageStrip(BRINDLECOVE_GFX_DIR "/buttons/button2.png", 100, 20, 0, 3, kImageAutoFlags);
   auto window = TWindow::CreateWindow(0, 0, 320, 240, nullptr, nullptr);
   auto button = TButton::CreateButton(80, 100, 160, 40, skin, nullptr);
-  button->InitButton(u"Click me", 1, TButton::kPushCode, TButton::kCentred);
+  button->InitButton(u"Click me", true, ButtonKind::kPush, CaptionAlign::kCentred);
   window->AddGadget(button);
 
   int clicks = 0;

@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
   // Left: two sliders and a button that puts them back.
   auto sliders = TWindow::CreateWindow(16, 16, 296, 328, nullptr, nullptr);
   sliders->InitWindow(u"Sliders", 1);
-  sliders->showToolTipps = 1;
-  sliders->toolTippDelay = 20;  // frames the pointer rests on a gadget first (30 by default)
+  sliders->showTooltips = 1;
+  sliders->tooltipDelay = 20;  // frames the pointer rests on a gadget first (30 by default)
 
   // 0 to 100 in steps of 1; a press on the track pages by a tenth, the wheel by one step.
   auto volume = TSlider::CreateSlider(32, 88, 200, 8, track, nullptr);
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   level->SetTooltipp(u"From 0 up to 10", tipBox);
 
   auto reset = TButton::CreateButton(32, 296, 120, 24, push, nullptr);
-  reset->InitButton(u"Reset", 1, TButton::kPushCode, TButton::kCentred);
+  reset->InitButton(u"Reset", true, ButtonKind::kPush, CaptionAlign::kCentred);
   reset->holdPressed = 1;     // pressed while held down over it
   reset->clickOnRelease = 1;  // OnClick on the release over it; releasing elsewhere cancels
   reset->SetTooltipp(u"Acts when released", tipBox);
@@ -107,15 +107,15 @@ int main(int argc, char** argv) {
   // Right: a radio group, a counting button and a text input.
   auto choices = TWindow::CreateWindow(328, 16, 296, 328, nullptr, nullptr);
   choices->InitWindow(u"Choices", 1);
-  choices->showToolTipps = 1;
-  choices->toolTippDelay = 20;
+  choices->showTooltips = 1;
+  choices->tooltipDelay = 20;
 
   const auto sizes = TRadioGroup::CreateRadioGroup();
   const char16_t* const sizeNames[] = {u"Small", u"Medium", u"Large"};
   for (int i = 0; i < 3; ++i) {
     auto option =
         TButton::CreateButton(344, 48 + 24 * static_cast<float>(i), 13, 13, radio, nullptr);
-    option->InitButton(sizeNames[i], 1, TButton::kRadioCode, TButton::kLeft);
+    option->InitButton(sizeNames[i], true, ButtonKind::kRadio, CaptionAlign::kLeft);
     option->SetOffset(20, option->offset.y);  // the caption beside the box, not in it
     option->switch_ = i == 1 ? 1 : 0;         // Medium starts on
     option->JoinGroup(sizes);                 // a click turns the group's others off
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 
   int presses = 0;
   auto count = TButton::CreateButton(344, 152, 120, 24, push, nullptr);
-  count->InitButton(u"Count", 1, TButton::kPushCode, TButton::kCentred);
+  count->InitButton(u"Count", true, ButtonKind::kPush, CaptionAlign::kCentred);
   count->holdPressed = 1;  // counts on the press, stays pressed while held
   count->SetTooltipp(u"Counts each press", tipBox);
   count->OnClick = [&presses](TGadget&) {

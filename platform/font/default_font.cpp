@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "brindlecove/platform/font.h"
@@ -27,12 +28,15 @@ GlyphPicture CellPicture(const DefaultGlyph& cell) {
   return picture;
 }
 
-FontRef BuildDefaultFont() {
+// The table's cells up to lastCode, which is in code order.
+FontRef BuildBuiltInFont(std::string name, char32_t lastCode) {
   auto font = std::make_shared<TImageFont>();
-  font->name = "default";
+  font->name = std::move(name);
   font->lineHeight = kDefaultCellHeight;
   std::vector<GlyphPicture> pictures;
-  for (const DefaultGlyph& cell : kDefaultGlyphs) pictures.push_back(CellPicture(cell));
+  for (const DefaultGlyph& cell : kDefaultGlyphs) {
+    if (cell.code <= lastCode) pictures.push_back(CellPicture(cell));
+  }
   PackAtlas(std::move(pictures), *font);
   return font;
 }
@@ -40,7 +44,13 @@ FontRef BuildDefaultFont() {
 }  // namespace
 
 const FontRef& DefaultFont() {
-  static const FontRef font = BuildDefaultFont();
+  static const FontRef font = BuildBuiltInFont("default", kDefaultFontLastCode);
+  return font;
+}
+
+const FontRef& DefaultFontLatin1() {
+  // The euro sign is the table's last and highest code.
+  static const FontRef font = BuildBuiltInFont("default-latin1", kDefaultEuroSign);
   return font;
 }
 

@@ -1,4 +1,4 @@
-// The built-in font's glyph rows. The table is generated from a console font and committed.
+// The built-in fonts' glyph rows. The table is generated from a console font and committed.
 #pragma once
 
 #include <array>
@@ -14,11 +14,13 @@ struct DefaultCodeRange {
   char32_t first;
   char32_t last;
 };
-// Every code of these has a cell: printable ASCII with DEL's blank one, and Latin-1's printable
-// half. 128-159 are control codes and have none.
+// The default font has the first range only: printable ASCII with DEL's blank cell. The Latin-1
+// font, which a program chooses, has the table's every cell: Latin-1's printable half as well
+// (128-159 are control codes and have none) and the euro sign.
 inline constexpr std::array kDefaultCodeRanges{DefaultCodeRange{32, 127},
                                                DefaultCodeRange{160, 255}};
-// Drawn too when the console font has it.
+constexpr char32_t kDefaultFontLastCode = kDefaultCodeRanges.front().last;
+// Taken into the table too when the console font has it.
 constexpr char32_t kDefaultEuroSign = 0x20AC;
 
 // One byte a row, top row first; the leftmost pixel is the highest bit.

@@ -34,20 +34,25 @@ TEST_F(CurrentFontTest, NullSelectsTheDefaultFont) {
   EXPECT_NE(CurrentFont(), nullptr);
 }
 
-TEST_F(CurrentFontTest, DefaultFontMeasuresEightPixelsACodeWithACell) {
+TEST_F(CurrentFontTest, BuiltInFontsMeasureEightPixelsACodeWithACell) {
   struct Case {
     std::u16string_view text;
-    int width;
+    int width;        // in the default font
+    int widthLatin1;  // in the Latin-1 font
   };
   const Case cases[] = {
-      {u"", 0},       {u"A", 8},      {u"Hello", 40},    {u"D", 8},          {u"\x7f", 8},
-      {u" ", 8},      {u"\u00e9", 8}, {u"\x80", 0},      {u"\x9f", 0},       {u"\u00ff", 8},
-      {u"\u0100", 0}, {u"\t\n", 0},   {u"a\u20acb", 24}, {u"\U0001F600", 0}, {u"x\xD800y", 16},
+      {u"", 0, 0},     {u"A", 8, 8},          {u"Hello", 40, 40},    {u"D", 8, 8},
+      {u"\x7f", 8, 8}, {u" ", 8, 8},          {u"\u00e9", 0, 8},     {u"\x80", 0, 0},
+      {u"\x9f", 0, 0}, {u"\u00a0", 0, 8},     {u"\u00ff", 0, 8},     {u"\u0100", 0, 0},
+      {u"\t\n", 0, 0}, {u"a\u20acb", 16, 24}, {u"\U0001F600", 0, 0}, {u"x\xD800y", 16, 16},
   };
-  for (const auto& [text, width] : cases) {
+  for (const auto& [text, width, widthLatin1] : cases) {
+    SetCurrentFont(nullptr);
     EXPECT_EQ(TextWidth(text), width) << testing::PrintToString(std::u16string(text));
+    SetCurrentFont(DefaultFontLatin1());
+    EXPECT_EQ(TextWidth(text), widthLatin1) << testing::PrintToString(std::u16string(text));
+    EXPECT_EQ(TextHeight(), 16);
   }
-  EXPECT_EQ(TextHeight(), 16);
 }
 
 TEST_F(CurrentFontTest, MeasuresInTheCurrentFontDecodingSurrogatePairs) {

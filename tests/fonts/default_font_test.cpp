@@ -55,60 +55,90 @@ int DensestColumn(const Ink& ink) {
   return densest;
 }
 
-bool HasACell(char32_t code) {
-  return (code >= 32 && code <= 127) || (code >= 160 && code <= 255) || code == 0x20AC;
+bool IsAscii(char32_t code) {
+  return code >= 32 && code <= 127;
+}
+bool IsAsciiLatin1OrEuro(char32_t code) {
+  return IsAscii(code) || (code >= 160 && code <= 255) || code == 0x20AC;
 }
 
-TEST(DefaultFont, AsciiLatin1AndTheEuroSignHaveEightBySixteenCellsAndNothingElseHasAGlyph) {
-  const TImageFont& font = *DefaultFont();
-  EXPECT_EQ(font.lineHeight, 16);
-  EXPECT_FALSE(font.smooth);
-  EXPECT_EQ(font.glyphs.size(), 96U + 96U + 1U);
-  for (char32_t code = 0; code <= 0x2100; ++code) {
-    const Glyph* glyph = font.Find(code);
-    if (!HasACell(code)) {
-      EXPECT_EQ(glyph, nullptr) << "code " << static_cast<unsigned>(code);
-      continue;
+struct BuiltIn {
+  const char* name;
+  const FontRef& font;
+  bool (*hasACell)(char32_t);
+  std::size_t cells;
+};
+
+const BuiltIn kBuiltIns[] = {
+    {"default", DefaultFont(), IsAscii, 96U},
+    {"latin1", DefaultFontLatin1(), IsAsciiLatin1OrEuro, 96U + 96U + 1U},
+};
+
+TEST(DefaultFont, CoveredCodesHaveEightBySixteenCellsAndNothingElseHasAGlyph) {
+  for (const auto& [name, fontRef, hasACell, cells] : kBuiltIns) {
+    SCOPED_TRACE(name);
+    const TImageFont& font = *fontRef;
+    EXPECT_EQ(font.lineHeight, 16);
+    EXPECT_FALSE(font.smooth);
+    EXPECT_EQ(font.glyphs.size(), cells);
+    for (char32_t code = 0; code <= 0x2100; ++code) {
+      const Glyph* glyph = font.Find(code);
+      if (!hasACell(code)) {
+        EXPECT_EQ(glyph, nullptr) << "code " << static_cast<unsigned>(code);
+        continue;
+      }
+      ASSERT_NE(glyph, nullptr) << "code " << static_cast<unsigned>(code);
+      EXPECT_EQ(glyph->advance, 8);
+      EXPECT_EQ(glyph->width, 8);
+      EXPECT_EQ(glyph->height, 16);
+      EXPECT_EQ(glyph->offsetX, 0);
+      EXPECT_EQ(glyph->offsetY, 0);
+      EXPECT_LE(glyph->atlasX + glyph->width, font.atlasWidth);
+      EXPECT_LE(glyph->atlasY + glyph->height, font.atlasHeight);
     }
-    ASSERT_NE(glyph, nullptr) << "code " << static_cast<unsigned>(code);
-    EXPECT_EQ(glyph->advance, 8);
-    EXPECT_EQ(glyph->width, 8);
-    EXPECT_EQ(glyph->height, 16);
-    EXPECT_EQ(glyph->offsetX, 0);
-    EXPECT_EQ(glyph->offsetY, 0);
-    EXPECT_LE(glyph->atlasX + glyph->width, font.atlasWidth);
-    EXPECT_LE(glyph->atlasY + glyph->height, font.atlasHeight);
+    EXPECT_EQ(font.Find(0x1F600), nullptr);
   }
-  EXPECT_EQ(font.Find(0x1F600), nullptr);
 }
 
-TEST(DefaultFont, AccentedLettersAreTheirBaseWithAMarkAbove) {
+TEST(DefaultFont, TheLatinOneFontHasTheDefaultFontsAsciiCells) {
+  ASSERT_NE(DefaultFont(), DefaultFontLatin1());
+  for (char32_t code = 32; code <= 127; ++code) {
+    EXPECT_EQ(ReadInk(*DefaultFontLatin1(), code).rows, ReadInk(*DefaultFont(), code).rows)
+        << "code " << static_cast<unsigned>(code);
+  }
+}
+
+TEST(DefaultFont, LatinOneAccentedLettersAreTheirBaseWithAMarkAbove) {
   struct Case {
     char32_t accented;
     char32_t base;
   };
+  const TImageFont& font = *DefaultFontLatin1();
   for (const auto& [accented, base] : {Case{U'\u00E9', U'e'}, Case{U'\u00FC', U'u'},
                                        Case{U'\u00C4', U'A'}, Case{U'\u00F1', U'n'}}) {
-    const Ink mark = ReadInk(*DefaultFont(), accented);
-    const Ink plain = ReadInk(*DefaultFont(), base);
+    const Ink mark = ReadInk(font, accented);
+    const Ink plain = ReadInk(font, base);
     EXPECT_NE(mark.rows, plain.rows) << static_cast<char>(base);
     EXPECT_LT(mark.top, plain.top) << static_cast<char>(base);
     EXPECT_EQ(mark.bottom, plain.bottom) << static_cast<char>(base);
   }
-  const Ink euro = ReadInk(*DefaultFont(), 0x20AC);
+  const Ink euro = ReadInk(font, 0x20AC);
   EXPECT_GT(euro.count, 0);
-  EXPECT_NE(euro.rows, ReadInk(*DefaultFont(), U'C').rows);
+  EXPECT_NE(euro.rows, ReadInk(font, U'C').rows);
 }
 
 TEST(DefaultFont, AtlasIsWhiteWithPureCoverageInAlpha) {
-  const TImageFont& font = *DefaultFont();
-  ASSERT_EQ(font.atlasPixels.size(),
-            static_cast<std::size_t>(font.atlasWidth) * font.atlasHeight * 4);
-  for (std::size_t at = 0; at < font.atlasPixels.size(); at += 4) {
-    ASSERT_EQ(font.atlasPixels[at], 255);
-    ASSERT_EQ(font.atlasPixels[at + 1], 255);
-    ASSERT_EQ(font.atlasPixels[at + 2], 255);
-    ASSERT_TRUE(font.atlasPixels[at + 3] == 0 || font.atlasPixels[at + 3] == 255);
+  for (const auto& builtIn : kBuiltIns) {
+    SCOPED_TRACE(builtIn.name);
+    const TImageFont& font = *builtIn.font;
+    ASSERT_EQ(font.atlasPixels.size(),
+              static_cast<std::size_t>(font.atlasWidth) * font.atlasHeight * 4);
+    for (std::size_t at = 0; at < font.atlasPixels.size(); at += 4) {
+      ASSERT_EQ(font.atlasPixels[at], 255);
+      ASSERT_EQ(font.atlasPixels[at + 1], 255);
+      ASSERT_EQ(font.atlasPixels[at + 2], 255);
+      ASSERT_TRUE(font.atlasPixels[at + 3] == 0 || font.atlasPixels[at + 3] == 255);
+    }
   }
 }
 

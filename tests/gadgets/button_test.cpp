@@ -158,6 +158,53 @@ static_assert(TakenAsKindCode<TButton::KindCode>);
 static_assert(TakenAsKindCode<int>);
 static_assert(!TakenAsKindCode<TButton::Kind>);
 
+// The typed form takes a kind and an alignment in their own places only, so that swapping them,
+// or mixing the typed and the integer arguments, does not compile; the integer form stays.
+template <typename Kind, typename Align>
+concept InitButtonTakes = requires(TButton& button, Kind kind, Align align) {
+  button.InitButton(u"", true, kind, align);
+};
+static_assert(InitButtonTakes<ButtonKind, CaptionAlign>);
+static_assert(!InitButtonTakes<CaptionAlign, ButtonKind>);
+static_assert(!InitButtonTakes<ButtonKind, TButton::Align>);
+static_assert(!InitButtonTakes<TButton::KindCode, CaptionAlign>);
+static_assert(InitButtonTakes<TButton::KindCode, TButton::Align>);
+template <typename Align>
+concept SetAlignTakes = requires(TButton& button, Align align) {
+  button.SetAlign(align);
+};
+static_assert(SetAlignTakes<CaptionAlign>);
+static_assert(!SetAlignTakes<ButtonKind>);
+
+TEST_F(ButtonTest, TheTypedInitButtonAndSetAlignGoThroughTheCodes) {
+  struct Case {
+    ButtonKind kind;
+    bool hover;
+    CaptionAlign align;
+    TButton::Kind typ;
+    float offsetX;
+  };
+  // "W" measures 31 x 15 in a 100 x 50 button.
+  const Case cases[] = {
+      {ButtonKind::kPush, true, CaptionAlign::kCentred, TButton::Kind::kPush, 35},
+      {ButtonKind::kSwitch, false, CaptionAlign::kLeft, TButton::Kind::kSwitch, 2},
+      {ButtonKind::kRadio, true, CaptionAlign::kRight, TButton::Kind::kRadio, 67}};
+  for (const auto& [kind, hover, align, typ, offsetX] : cases) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    button = TButton::CreateButton(350, 250, 100, 50, MakeImage(), nullptr);
+    button->font = platform.MakeFont(31, 15);
+    button->InitButton(u"W", hover, kind, align);
+    EXPECT_EQ(button->typ, typ);
+    EXPECT_EQ(button->hover, hover ? 1 : 0);
+    EXPECT_EQ(button->align, static_cast<int>(align));
+    EXPECT_FLOAT_EQ(button->offset.x, offsetX);
+    EXPECT_FLOAT_EQ(button->offset.y, 18);
+  }
+  button->SetAlign(CaptionAlign::kLeft);
+  EXPECT_EQ(button->align, TButton::kLeft);
+  EXPECT_FLOAT_EQ(button->offset.x, 2);
+}
+
 struct AlignCase {
   Vector2 size;
   std::u16string caption;

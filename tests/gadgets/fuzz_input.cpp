@@ -92,8 +92,9 @@ void CheckDrawing(RecordingPlatform& platform, TInput& input) {
   CheckClipAndCaret(platform, input);
 }
 
-// Follows the platform's key queue and, for each stored element, whether Enter put it there:
-// breaks from Enter never outnumber maxLines, and they are what currLine counts.
+// Follows the platform's key queue and, for each stored element, whether Enter put it there.
+// currLine counts every break Enter ever inserted, so Enter inserts at most maxLines over the
+// input's life; with backspaceFreesLines it counts those still in the text instead.
 class KeyModel {
  public:
   void Typed(std::u16string_view units) {
@@ -109,11 +110,13 @@ class KeyModel {
     const int lastKey = TakeConsumed(platform, flushesBefore);
     enterBreaks_.resize(std::min<std::size_t>(enterBreaks_.size(), input.currChar));
     for (int i = charsBefore; i < input.currChar; ++i) {
-      enterBreaks_.push_back((pasted || lastKey == kEnter) && input.text[i] == u"\n");
+      const bool fromEnter = (pasted || lastKey == kEnter) && input.text[i] == u"\n";
+      enterBreaks_.push_back(fromEnter);
+      everInserted_ += fromEnter ? 1 : 0;
     }
-    const auto fromEnter = std::count(enterBreaks_.begin(), enterBreaks_.end(), true);
-    Require(fromEnter <= input.maxLines);
-    Require(fromEnter == input.currLine);
+    const auto inText = std::count(enterBreaks_.begin(), enterBreaks_.end(), true);
+    Require(inText <= input.currLine && input.currLine <= input.maxLines);
+    Require(input.currLine == (input.backspaceFreesLines != 0 ? inText : everInserted_));
   }
 
  private:
@@ -136,6 +139,7 @@ class KeyModel {
 
   std::deque<int> queued_;
   std::vector<bool> enterBreaks_;
+  int everInserted_ = 0;
 };
 
 class Driver {
@@ -258,6 +262,7 @@ void SetOptions(Driver& driver, TInput& input) {
   input.wordWrap = (flags >> 3) & 1;
   input.clipboard = (flags >> 4) & 1;
   input.caretBlinkFrames = (flags >> 5) & 3;
+  input.backspaceFreesLines = (flags >> 7) & 1;
   input.padding = driver.Byte() % 24;
 }
 

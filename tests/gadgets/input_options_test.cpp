@@ -2,6 +2,7 @@
 // and the input sits at (350, 330), 200 x 200, as in the demo.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -63,6 +64,31 @@ TEST_F(InputOptionsTest, WithoutOptionsNothingNewIsAskedOrDrawn) {
   EXPECT_TRUE(platform.clips.empty());
   ASSERT_EQ(platform.images.size(), 1U);
   EXPECT_EQ(platform.images[0].frame, 0);
+}
+
+TEST_F(InputOptionsTest, BackspaceGivesPastedAndEnteredLinesBackOnlyWithTheOption) {
+  struct Case {
+    std::uint8_t backspaceFreesLines;
+    std::u16string stored;
+    int currLine;
+  };
+  for (const auto& [freesLines, stored, currLine] : {Case{0, u"a", 2}, Case{1, u"a\nb\n", 2}}) {
+    input = TInput::CreateInput(350, 330, 200, 200, MakeImage(), nullptr);
+    input->InitInput(20, 2);
+    input->clipboard = 1;
+    input->backspaceFreesLines = freesLines;
+    Focus();
+    platform.clipboard = u"a\nb";
+    platform.PressWithCtrl(kKeyV);
+    Frame();
+    TypeKeys(u"\r\b\b\b");  // the Enter break, then b and the pasted break
+    platform.clipboard = u"\nb";
+    platform.PressWithCtrl(kKeyV);
+    Frame();
+    TypeKeys(u"\r");
+    EXPECT_EQ(Stored(), stored) << static_cast<int>(freesLines);
+    EXPECT_EQ(input->currLine, currLine) << static_cast<int>(freesLines);
+  }
 }
 
 TEST_F(InputOptionsTest, CaretBlinksInFramesWhileFocusedAndRestartsOnEachChange) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brindlecove/gadgets/input.h"
+#include "brindlecove/platform/font.h"
 #include "tests/gadgets/gadget_canvas_test.h"
 #include "tests/input/input_test_events.h"
 
@@ -129,8 +130,25 @@ TEST_F(InputRenderTest, WordWrapMovesTheLastWordToTheNextRow) {
   EXPECT_GT(WhiteInCell(3, 1), 0);
 }
 
-TEST_F(InputRenderTest, CtrlVPastesTheSystemClipboardAndLatinOneDraws) {
+TEST_F(InputRenderTest, LatinOneTakesACellButDrawsOnlyInTheLatinOneFont) {
+  Focus();
+  PushText("\xC3\xA9");
+  DrawFrame();
+  PushText("A");
+  DrawFrame();
+  ASSERT_EQ(input->text[0], u"\u00E9");
+  EXPECT_EQ(WhiteInCell(0, 0), 0) << "the default font has no glyph for it";
+  EXPECT_GT(WhiteInCell(1, 0), 0);
+
+  input->SetFont(DefaultFontLatin1());
+  DrawFrame();
+  EXPECT_GT(WhiteInCell(0, 0), 0);
+  EXPECT_GT(WhiteInCell(1, 0), 0);
+}
+
+TEST_F(InputRenderTest, CtrlVPastesTheSystemClipboardAndLatinOneDrawsInTheLatinOneFont) {
   input->clipboard = 1;
+  input->SetFont(DefaultFontLatin1());
   Focus();
   ASSERT_EQ(SDL_SetClipboardText("\xC3\xA9t\xC3\xA9\r\n\xE2\x82\xAC"), 0) << SDL_GetError();
   PushKeyDown(SDLK_LCTRL);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -53,9 +54,11 @@ struct TypingCase {
   std::u16string keys;
   std::u16string stored;
   int currLine;
+  std::uint8_t backspaceFreesLines = 0;
 };
 void PrintTo(const TypingCase& c, std::ostream* out) {
-  *out << c.name << " (" << c.maxChars << " chars, " << c.maxLines << " lines)";
+  *out << c.name << " (" << c.maxChars << " chars, " << c.maxLines << " lines, "
+       << (c.backspaceFreesLines != 0 ? "Backspace frees lines)" : "lines kept)");
 }
 
 class InputTypingTest : public InputTest, public ::testing::WithParamInterface<TypingCase> {};
@@ -63,6 +66,7 @@ class InputTypingTest : public InputTest, public ::testing::WithParamInterface<T
 TEST_P(InputTypingTest, KeysFillTheBufferWithinItsLimits) {
   const TypingCase& c = GetParam();
   input->InitInput(c.maxChars, c.maxLines);
+  input->backspaceFreesLines = c.backspaceFreesLines;
   ClickOnInput();
   TypeKeys(c.keys);
   EXPECT_EQ(Stored(), c.stored);
@@ -82,10 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"BackspaceMakesRoomForOne", 3, 5, u"abcd\bef", u"abe", 0},
         TypingCase{"BackspaceOnEmptyDoesNothing", 5, 1, u"\b\ba", u"a", 0},
         TypingCase{"LineLimitDropsEnterOnly", 10, 1, u"a\rb\rc", u"a\nbc", 1},
-        TypingCase{"BackspaceOverABreakGivesTheEnterBack", 10, 1, u"a\r\bb\rc", u"ab\nc", 1},
+        TypingCase{"BackspaceOverABreakKeepsItsLine", 10, 1, u"a\r\bb\rc", u"abc", 1},
+        TypingCase{"EnterInsertsAtMostMaxLinesOverTheInputsLife", 10, 2, u"\r\b\r\b\r\b\r", u"", 2},
+        TypingCase{"FreeingBackspaceOverABreakGivesTheEnterBack", 10, 1, u"a\r\bb\rc", u"ab\nc", 1,
+                   1},
+        TypingCase{"FreeingEnterInsertsAtMostMaxLinesAtOnce", 10, 2, u"\r\b\r\b\r\r\r", u"\n\n", 2,
+                   1},
         TypingCase{"TypedLineFeedIsStoredUncounted", 10, 1, u"a\nb\r", u"a\nb\n", 1},
         TypingCase{"TypedLineFeedNeedsNoLineLeft", 10, 0, u"a\nb", u"a\nb", 0},
-        TypingCase{"BackspaceGivesBackOnlyEnterLines", 10, 1, u"\r\n\b\b\r\n\r", u"\n\n", 1},
+        TypingCase{"BackspaceGivesBackNoLineEvenAfterATypedLineFeed", 10, 1, u"\r\n\b\b\r\n\r",
+                   u"\n", 1},
+        TypingCase{"FreeingBackspaceGivesBackOnlyEnterLines", 10, 1, u"\r\n\b\b\r\n\r", u"\n\n", 1,
+                   1},
         TypingCase{"PairTakesTwoElements", 10, 0, u"a\U0001F600b", u"a\U0001F600b", 0},
         TypingCase{"BackspaceRemovesAPairWhole", 10, 0, u"a\U0001F600\b", u"a", 0},
         TypingCase{"PairThatDoesNotFitIsRefusedWhole", 2, 0, u"a\U0001F600b", u"ab", 0},

@@ -17,8 +17,8 @@ using TooltipRenderTest = GadgetCanvasTest;
 
 TEST_F(TooltipRenderTest, TheTooltipIsDrawnOverTheGadgetsAndInsideTheCanvas) {
   auto window = TWindow::CreateWindow(0, 0, kCanvasWidth, kCanvasHeight, nullptr, nullptr);
-  window->showToolTipps = 1;
-  window->toolTippDelay = 2;
+  window->showTooltips = 1;
+  window->tooltipDelay = 2;
   // Over the whole canvas, with three red frames, so that any frame the button picks is red.
   auto button = TButton::CreateButton(0, 0, kCanvasWidth, kCanvasHeight,
                                       MakeImage(2, 2, Filled(12, kButton)), nullptr);

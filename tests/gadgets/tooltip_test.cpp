@@ -23,8 +23,8 @@ class TooltipTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     window = TWindow::CreateWindow(0, 0, 800, 600, nullptr, nullptr);
-    window->showToolTipps = 1;
-    window->toolTippDelay = kDelay;
+    window->showTooltips = 1;
+    window->tooltipDelay = kDelay;
     helped = AddButton(100, 100);
     helped->SetTooltipp(u"Help", tipGfx);
     plain = AddButton(300, 100);
@@ -55,7 +55,7 @@ TEST_F(TooltipTest, ATooltipShowsOnceThePointerHasRestedForTheDelay) {
   Frames(1, 150, 120);
   EXPECT_EQ(window->TooltipGadget(), helped);
 
-  window->toolTippDelay = 0;
+  window->tooltipDelay = 0;
   Frames(1, 350, 120);
   EXPECT_EQ(window->TooltipGadget(), nullptr) << "a gadget without a tooltip shows none";
   Frames(1, 160, 120);
@@ -167,13 +167,13 @@ TEST_F(TooltipTest, APictureAloneIsDrawnAtItsOwnSizeTextAloneWithoutOne) {
   EXPECT_FLOAT_EQ(platform.texts[0].x, 169);
 }
 
-// A window without showToolTipps, and gadgets without the new options, ask the platform nothing
+// A window without showTooltips, and gadgets without the new options, ask the platform nothing
 // new and draw what they drew before.
 using OptInTest = PlatformTest;
 
 TEST_F(OptInTest, GadgetsMadeAsBeforeAskNothingNew) {
   auto window = TWindow::CreateWindow(0, 0, 800, 600, nullptr, nullptr);
-  window->toolTippDelay = 0;  // tooltips would show at once, were they switched on
+  window->tooltipDelay = 0;  // tooltips would show at once, were they switched on
   auto button = TButton::CreateButton(10, 10, 100, 50, MakeImage(100, 20), nullptr);
   button->InitButton(u"Click", 1, TButton::kPushCode, TButton::kCentred);
   button->SetTooltipp(u"Help", MakeImage(10, 10));

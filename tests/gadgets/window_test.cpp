@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/gadgets/button.h"
@@ -63,6 +65,70 @@ TEST_F(WindowTest, GadgetsAreUpdatedAndDrawnInTheOrderAdded) {
   window->Update(0);
   window->Draw();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, -1, -2, -3}));
+}
+
+// Enough to make the list move its storage more than once.
+constexpr int kManyAdded = 100;
+
+std::vector<int> Ids(int first, int count) {
+  std::vector<int> ids;
+  for (int id = first; id < first + count; ++id) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(WindowTest, GadgetsAddedByACallbackAreDrawnAtOnceAndUpdatedFromTheNextFrame) {
+  auto opener = AddProbe(150, 150, 1);
+  AddProbe(200, 150, 2);
+  opener->OnClick = [this](TGadget& /*gadget*/) {
+    for (int id = 10; id < 10 + kManyAdded; ++id) AddProbe(300, 300, id);
+    return 0;
+  };
+  Frame(155, 155, 1);
+  EXPECT_EQ(order, (std::vector<int>{1, 2})) << "the pass goes on over the entries it began with";
+  EXPECT_EQ(window->gadgets->Count(), 2U + kManyAdded);
+
+  order.clear();
+  window->Draw();
+  std::vector<int> drawn{-1, -2};
+  for (const int id : Ids(10, kManyAdded)) drawn.push_back(-id);
+  EXPECT_EQ(order, drawn);
+
+  order.clear();
+  Frame(0, 0, 0);
+  std::vector<int> updated{1, 2};
+  for (const int id : Ids(10, kManyAdded)) updated.push_back(id);
+  EXPECT_EQ(order, updated);
+}
+
+// Adds gadgets to its window the first time it is drawn.
+class AddingWhileDrawn : public ProbeGadget {
+ public:
+  AddingWhileDrawn(std::vector<int>* order, std::function<void()> add)
+      : ProbeGadget(1, order), add_(std::move(add)) {}
+  void Draw() override {
+    ProbeGadget::Draw();
+    if (add_) std::exchange(add_, nullptr)();
+  }
+
+ private:
+  std::function<void()> add_;
+};
+
+TEST_F(WindowTest, GadgetsAddedWhileDrawingAreDrawnFromTheNextDraw) {
+  auto adding = std::make_shared<AddingWhileDrawn>(&order, [this] {
+    for (int id = 10; id < 10 + kManyAdded; ++id) AddProbe(300, 300, id);
+  });
+  adding->InitGadget(150, 150, 20, 20, MakeImage(), nullptr);
+  window->AddGadget(adding);
+  AddProbe(200, 150, 2);
+  window->Draw();
+  EXPECT_EQ(order, (std::vector<int>{-1, -2}));
+
+  order.clear();
+  window->Draw();
+  std::vector<int> drawn{-1, -2};
+  for (const int id : Ids(10, kManyAdded)) drawn.push_back(-id);
+  EXPECT_EQ(order, drawn);
 }
 
 TEST_F(WindowTest, AddGadgetMakesTheWindowTheParent) {

@@ -28,16 +28,18 @@ TEST_F(DrawTextTest, DefaultFontDrawsInsideItsEightBySixteenCells) {
 }
 
 TEST_F(DrawTextTest, CodesWithoutAGlyphDrawNothing) {
-  DrawText(u"\u0080\u009f\u0100\U0001F600", 0, 0);
+  DrawText(u"\u0080\u009f\u00e9\u00fc\u0100\u20ac\U0001F600", 0, 0);
   ShowFrame(0);
   EXPECT_EQ(LastFrameStats().quads, 0);
   EXPECT_EQ(InkCount(0, 0, kCanvasWidth, kCanvasHeight), 0);
 }
 
-TEST_F(DrawTextTest, LatinOneAndTheEuroSignDrawInTheDefaultFont) {
+TEST_F(DrawTextTest, LatinOneAndTheEuroSignDrawInTheLatinOneFont) {
+  SetCurrentFont(DefaultFontLatin1());
   EXPECT_EQ(TextWidth(u"\u00e9\u00fc\u20ac"), 24);
   DrawText(u"\u00e9\u00fc\u20ac", 20, 10);
   for (int cell = 0; cell < 3; ++cell) EXPECT_GT(InkCount(20 + cell * 8, 10, 8, 16), 0) << cell;
+  EXPECT_EQ(InkCount(0, 0, kCanvasWidth, kCanvasHeight), InkCount(20, 10, 24, 16));
 }
 
 TEST_F(DrawTextTest, TrueTypeTextStaysWithinItsMeasuredBox) {

@@ -13,6 +13,12 @@ namespace brindlecove {
 
 class TRadioGroup;
 
+// The kind that the typed InitButton asks for, by its kind code. Scoped, as CaptionAlign is, so
+// that a call that swaps the two does not compile.
+enum class ButtonKind : std::uint8_t { kPush = 10, kSwitch = 20, kRadio = 30 };
+// Where the typed InitButton and SetAlign place the caption, by its alignment value.
+enum class CaptionAlign : std::uint8_t { kCentred = 1, kLeft = 2, kRight = 3 };
+
 // Made by CreateButton, then InitButton. The strip's frames: 0 normal, 1 pointer over (only with
 // hover set), then pressed or switched on. A push button shows its pressed frame for the frame of
 // the press; a switch or radio button stays on between presses, and a radio button also shows and
@@ -46,15 +52,19 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // Measures the caption in font and places it by an Align value; any other value ends the
   // program with " Unknown Align Value!".
   virtual void SetAlign(std::uint8_t newAlign);
+  // The same through the virtual SetAlign, with an alignment that cannot be out of range.
+  void SetAlign(CaptionAlign newAlign);
   // Places the caption by hand, until the next SetAlign.
   virtual void SetOffset(float x, float y);
   // Sets hover and the caption, aligns it (size and font must be final by now) and sets the kind
   // from a KindCode.
   virtual void InitButton(std::u16string newCaption, std::uint8_t newHover, std::uint8_t kindCode,
                           std::uint8_t newAlign);
+  // The same through the virtual InitButton, typed so that kind and alignment cannot be swapped.
+  // A derived type that overrides InitButton or SetAlign brings these back with a using
+  // declaration.
+  void InitButton(std::u16string newCaption, bool newHover, ButtonKind kind, CaptionAlign newAlign);
 
-  // A button at (x, y), w x h, drawn from image (null: never drawn), attached to newParent if
-  // given.
   // A radio button in a group turns on (staying on when it was) and the group's others off.
   void ClickSwitch() override;
   // A radio button shows its child when on and hides it when off; Update calls it.
@@ -64,6 +74,8 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   virtual void JoinGroup(std::shared_ptr<TRadioGroup> group);
   const std::shared_ptr<TRadioGroup>& Group() const { return group_; }
 
+  // A button at (x, y), w x h, drawn from image (null: never drawn), attached to newParent if
+  // given; InitButton follows.
   static std::shared_ptr<TButton> CreateButton(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 

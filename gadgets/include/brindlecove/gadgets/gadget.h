@@ -91,7 +91,7 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   TGadgetCallback OnClick;           // on each press inside; unset: not called
   TGadgetCallback OnSwitch;          // on a press that turns switch_ on, before OnClick
   ImageRef gfx;                      // the frames that the gadget's type draws
-  std::u16string toolTipp;           // shown by a window whose showToolTipps is set
+  std::u16string toolTipp;           // shown by a window whose showTooltips is set
   ImageRef toolTippGfx;              // drawn behind toolTipp by such a window
 };
 

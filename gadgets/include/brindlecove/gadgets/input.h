@@ -45,9 +45,13 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   int fontX = 0;               // the cell: the width of "D" in the font
   int fontY = 0;               // the cell: the font's line height
   int maxChars = 0;            // the most elements, line breaks included
-  int maxLines = 0;            // the most line breaks that Enter may have in the text at once
-  int currChar = 0;            // elements stored
-  int currLine = 0;            // breaks that Enter put in the text; a typed line feed takes none
+  // The most line breaks that Enter may insert from InitInput on (or, with backspaceFreesLines,
+  // have in the text at once).
+  int maxLines = 0;
+  int currChar = 0;  // elements stored
+  // Breaks that Enter has inserted; a typed line feed takes none. Backspace over a break removes
+  // it from the text but leaves this count alone, unless backspaceFreesLines is set.
+  int currLine = 0;
 
   // While focused, a caret (one pixel wide, a cell high, white) in the cell the next character
   // takes, shown for this many frames and hidden for as many; 0 (or less): no caret. It shows
@@ -69,6 +73,9 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // fit; each LF, CR LF or CR is a line break that counts against maxLines as Enter does; other
   // control characters and lone surrogate halves are left out) and Ctrl+C copies the whole text.
   std::uint8_t clipboard = 0;
+  // 1: Backspace over a break that Enter (or a paste) inserted gives its line back, lowering
+  // currLine, so that maxLines bounds the breaks in the text rather than those ever inserted.
+  std::uint8_t backspaceFreesLines = 0;
 
  private:
   void MeasureCell();

@@ -16,22 +16,26 @@ class TButton;
 
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
 // its own; it runs its own hit test and callbacks only when none of its gadgets reports the
-// pointer over it. With showToolTipps set it also shows its gadgets' tooltips.
+// pointer over it. With showTooltips set it also shows its gadgets' tooltips.
 class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
   // While enabled and visible: each gadget's Update in the order added, then the window's own
-  // UpdateGadget if every gadget's state is 0; then UpdateTooltip while showToolTipps is set.
+  // UpdateGadget if every gadget's state is 0; then UpdateTooltip while showTooltips is set.
+  // The pass covers the gadgets held when it began: one that a callback adds is updated from the
+  // next frame on (and drawn by this frame's Draw).
   void Update(int hitCount) override;
   // Draws each gadget through DrawGadget, in the order added, whatever the window's own flags;
-  // then DrawTooltip while showToolTipps is set.
+  // then DrawTooltip while showTooltips is set. A gadget that a Draw adds is drawn from the next
+  // Draw on.
   void Draw() override;
-  // Makes the window the gadget's parent and appends it; duplicates and null are kept. A window
-  // without a list (not made by CreateWindow) ignores the call.
+  // Makes the window the gadget's parent and appends it; duplicates and null are kept. Safe from
+  // a callback or a gadget's Draw while the window walks its list (see Update and Draw). A window
+  // without a list (not made by CreateWindow) ignores the call. Nothing removes a gadget.
   virtual void AddGadget(std::shared_ptr<TGadget> gadget);
   // Sets name; the byte has no meaning yet.
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);
   // Picks the tooltip to show: that of the topmost enabled and visible gadget under the pointer
-  // (state not 0) once the pointer has rested toolTippDelay frames. The tooltip stays while the
+  // (state not 0) once the pointer has rested tooltipDelay frames. The tooltip stays while the
   // pointer stays over its gadget, and goes when it leaves it or a button is pressed; the rest
   // counts again from a move or a press.
   virtual void UpdateTooltip(int hitCount);
@@ -54,8 +58,8 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   std::shared_ptr<TButton> hide;            // unused
   std::shared_ptr<TButton> restore;         // unused
   std::unique_ptr<TList<TGadget>> gadgets;  // held, in the order added; only CreateWindow makes it
-  std::uint8_t showToolTipps = 0;           // 1: the gadgets' tooltips show
-  int toolTippDelay = 30;                   // frames that the pointer rests before one shows
+  std::uint8_t showTooltips = 0;            // 1: the gadgets' tooltips show
+  int tooltipDelay = 30;                    // frames that the pointer rests before one shows
 
  private:
   std::shared_ptr<TGadget> GadgetUnderPointer() const;

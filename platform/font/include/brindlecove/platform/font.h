@@ -43,8 +43,14 @@ struct BRINDLECOVE_FONT_EXPORT TImageFont {
 // Fails with one line on stderr naming the file and the reason, and gives null.
 BRINDLECOVE_FONT_EXPORT FontRef LoadImageFont(const std::string& path, int sizePixels, int style);
 
-// The built-in font: fixed 8 x 16 cells for codes 32 to 127.
+// The built-in font: fixed 8 x 16 cells for codes 32 to 127 (127 blank). Every other code has no
+// glyph: it draws nothing and measures 0.
 BRINDLECOVE_FONT_EXPORT const FontRef& DefaultFont();
+
+// The same cells plus Latin-1's printable half (160 to 255: é, ü, ß, ...) and the euro sign, for
+// a program that chooses it (SetCurrentFont, a button's or a text input's font). Codes 128 to 159
+// have no glyph here either. Selecting null still selects DefaultFont().
+BRINDLECOVE_FONT_EXPORT const FontRef& DefaultFontLatin1();
 
 // Null selects the default font; the current font is never null.
 BRINDLECOVE_FONT_EXPORT void SetCurrentFont(FontRef font);
