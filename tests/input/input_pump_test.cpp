@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "brindlecove/platform/input.h"
@@ -87,6 +89,45 @@ TEST_F(PumpTest, EachFrameIsPumpedOnceWhateverItsQueries) {
     EndInputFrame();
   }
 }
+
+struct Query {
+  const char* name;
+  void (*ask)();
+};
+void PrintTo(const Query& query, std::ostream* out) {
+  *out << query.name;
+}
+
+class EachQueryTest : public PumpTest, public ::testing::WithParamInterface<Query> {};
+
+TEST_P(EachQueryTest, PumpsOnlyAsTheFramesFirstQuery) {
+  for (int frame = 0; frame < 2; ++frame) {
+    atDisplay.push_back(MotionEvent(frame + 1, 0));
+    for (int i = 0; i < 3; ++i) GetParam().ask();
+    EXPECT_EQ(pumps, frame + 1);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0)
+        << "what the pump brought is taken";
+    EndInputFrame();
+  }
+  EXPECT_EQ(pumps, 2);
+  EXPECT_EQ(PointerX(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, EachQueryTest,
+    ::testing::Values(Query{"KeyHeld", [] { (void)KeyHeld(kKeyEscape); }},
+                      Query{"KeyPresses", [] { (void)KeyPresses(kKeyEscape); }},
+                      Query{"ShortcutPresses",
+                            [] { (void)ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl); }},
+                      Query{"CloseRequested", [] { (void)CloseRequested(); }},
+                      Query{"ButtonPresses", [] { (void)ButtonPresses(1); }},
+                      Query{"ButtonHeld", [] { (void)ButtonHeld(1); }},
+                      Query{"WheelSteps", [] { (void)WheelSteps(); }},
+                      Query{"PointerX", [] { (void)PointerX(); }},
+                      Query{"PointerY", [] { (void)PointerY(); }},
+                      Query{"NextTypedChar", [] { (void)NextTypedChar(); }},
+                      Query{"FlushKeyboard", [] { FlushKeyboard(); }}),
+    [](const ::testing::TestParamInfo<Query>& info) { return std::string(info.param.name); });
 
 TEST_F(PumpTest, ForwardedInputLeavesSdlsQueueToTheHost) {
   UseInputSource(InputSource::kForwarded);

@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/input.h"
+#include "platform/input/events.h"
 #include "tests/input/input_test_events.h"
 #include "tests/render/host_program.h"
 
@@ -61,16 +66,71 @@ TEST_F(HostInputTest, ForwardedEventsDriveTheGadgets) {
   EXPECT_EQ(NextTypedChar(), 'i');
 }
 
-TEST_F(HostInputTest, TheQueriesLeaveSdlsQueueToTheHost) {
+int pumps = 0;
+void CountingPump() {
+  ++pumps;
+  SDL_PumpEvents();
+}
+
+struct Query {
+  const char* name;
+  void (*ask)();
+};
+void PrintTo(const Query& query, std::ostream* out) {
+  *out << query.name;
+}
+
+class HostQueryTest : public HostInputTest, public ::testing::WithParamInterface<Query> {
+ protected:
+  void SetUp() override {
+    HostInputTest::SetUp();
+    pumps = 0;
+    UseEventPump(CountingPump);
+  }
+  void TearDown() override {
+    UseEventPump(nullptr);
+    HostInputTest::TearDown();
+  }
+};
+
+// Every query of input.h, asked the way a program asks it, over several frames.
+TEST_P(HostQueryTest, LeavesSdlsQueueToTheHost) {
   Attach();
   PushMotion(7, 8);
-  EXPECT_EQ(PointerX(), 0);
-  EXPECT_EQ(KeyHeld(kKeyEscape), 0);
-  EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
+  PushKeyDown(SDLK_ESCAPE);
+  PushButtonDown(SDL_BUTTON_LEFT, 7, 8);
+  PushWheel(1);
+  for (int frame = 0; frame < 2; ++frame) {
+    GetParam().ask();
+    GetParam().ask();
+    ShowFrame(0);
+  }
+  EXPECT_EQ(pumps, 0);
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 8, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 4);
 
   DetachFromHostWindow();
   EXPECT_EQ(PointerX(), 7) << "the toolkit's own queue again";
+  EXPECT_EQ(pumps, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, HostQueryTest,
+    ::testing::Values(Query{"KeyHeld", [] { (void)KeyHeld(kKeyEscape); }},
+                      Query{"KeyPresses", [] { (void)KeyPresses(kKeyEscape); }},
+                      Query{"ShortcutPresses",
+                            [] { (void)ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl); }},
+                      Query{"CloseRequested", [] { (void)CloseRequested(); }},
+                      Query{"ButtonPresses", [] { (void)ButtonPresses(1); }},
+                      Query{"ButtonHeld", [] { (void)ButtonHeld(1); }},
+                      Query{"WheelSteps", [] { (void)WheelSteps(); }},
+                      Query{"PointerX", [] { (void)PointerX(); }},
+                      Query{"PointerY", [] { (void)PointerY(); }},
+                      Query{"NextTypedChar", [] { (void)NextTypedChar(); }},
+                      Query{"FlushKeyboard", [] { FlushKeyboard(); }},
+                      Query{"HideSystemPointer", [] { HideSystemPointer(); }},
+                      Query{"ClipboardText", [] { (void)ClipboardText(); }},
+                      Query{"SetClipboardText", [] { SetClipboardText(u"kept"); }}),
+    [](const ::testing::TestParamInfo<Query>& info) { return std::string(info.param.name); });
 
 TEST_F(HostInputTest, EventsOfTheHostsOtherWindowsAreIgnored) {
   Attach();
