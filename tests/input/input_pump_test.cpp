@@ -4,11 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "brindlecove/platform/input.h"
+#include "tests/input/input_queries.h"
 #include "tests/input/input_test_events.h"
 
 namespace brindlecove {
@@ -90,15 +89,7 @@ TEST_F(PumpTest, EachFrameIsPumpedOnceWhateverItsQueries) {
   }
 }
 
-struct Query {
-  const char* name;
-  void (*ask)();
-};
-void PrintTo(const Query& query, std::ostream* out) {
-  *out << query.name;
-}
-
-class EachQueryTest : public PumpTest, public ::testing::WithParamInterface<Query> {};
+class EachQueryTest : public PumpTest, public ::testing::WithParamInterface<InputQuery> {};
 
 TEST_P(EachQueryTest, PumpsOnlyAsTheFramesFirstQuery) {
   for (int frame = 0; frame < 2; ++frame) {
@@ -113,21 +104,8 @@ TEST_P(EachQueryTest, PumpsOnlyAsTheFramesFirstQuery) {
   EXPECT_EQ(PointerX(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Queries, EachQueryTest,
-    ::testing::Values(Query{"KeyHeld", [] { (void)KeyHeld(kKeyEscape); }},
-                      Query{"KeyPresses", [] { (void)KeyPresses(kKeyEscape); }},
-                      Query{"ShortcutPresses",
-                            [] { (void)ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl); }},
-                      Query{"CloseRequested", [] { (void)CloseRequested(); }},
-                      Query{"ButtonPresses", [] { (void)ButtonPresses(1); }},
-                      Query{"ButtonHeld", [] { (void)ButtonHeld(1); }},
-                      Query{"WheelSteps", [] { (void)WheelSteps(); }},
-                      Query{"PointerX", [] { (void)PointerX(); }},
-                      Query{"PointerY", [] { (void)PointerY(); }},
-                      Query{"NextTypedChar", [] { (void)NextTypedChar(); }},
-                      Query{"FlushKeyboard", [] { FlushKeyboard(); }}),
-    [](const ::testing::TestParamInfo<Query>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Queries, EachQueryTest, ::testing::ValuesIn(EventQueries()),
+                         InputQueryName);
 
 TEST_F(PumpTest, ForwardedInputLeavesSdlsQueueToTheHost) {
   UseInputSource(InputSource::kForwarded);

@@ -3,13 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/input.h"
 #include "platform/input/events.h"
+#include "tests/input/input_queries.h"
 #include "tests/input/input_test_events.h"
 #include "tests/render/host_program.h"
 
@@ -72,15 +70,7 @@ void CountingPump() {
   SDL_PumpEvents();
 }
 
-struct Query {
-  const char* name;
-  void (*ask)();
-};
-void PrintTo(const Query& query, std::ostream* out) {
-  *out << query.name;
-}
-
-class HostQueryTest : public HostInputTest, public ::testing::WithParamInterface<Query> {
+class HostQueryTest : public HostInputTest, public ::testing::WithParamInterface<InputQuery> {
  protected:
   void SetUp() override {
     HostInputTest::SetUp();
@@ -113,24 +103,7 @@ TEST_P(HostQueryTest, LeavesSdlsQueueToTheHost) {
   EXPECT_EQ(pumps, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Queries, HostQueryTest,
-    ::testing::Values(Query{"KeyHeld", [] { (void)KeyHeld(kKeyEscape); }},
-                      Query{"KeyPresses", [] { (void)KeyPresses(kKeyEscape); }},
-                      Query{"ShortcutPresses",
-                            [] { (void)ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl); }},
-                      Query{"CloseRequested", [] { (void)CloseRequested(); }},
-                      Query{"ButtonPresses", [] { (void)ButtonPresses(1); }},
-                      Query{"ButtonHeld", [] { (void)ButtonHeld(1); }},
-                      Query{"WheelSteps", [] { (void)WheelSteps(); }},
-                      Query{"PointerX", [] { (void)PointerX(); }},
-                      Query{"PointerY", [] { (void)PointerY(); }},
-                      Query{"NextTypedChar", [] { (void)NextTypedChar(); }},
-                      Query{"FlushKeyboard", [] { FlushKeyboard(); }},
-                      Query{"HideSystemPointer", [] { HideSystemPointer(); }},
-                      Query{"ClipboardText", [] { (void)ClipboardText(); }},
-                      Query{"SetClipboardText", [] { SetClipboardText(u"kept"); }}),
-    [](const ::testing::TestParamInfo<Query>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Queries, HostQueryTest, ::testing::ValuesIn(AllQueries()), InputQueryName);
 
 TEST_F(HostInputTest, EventsOfTheHostsOtherWindowsAreIgnored) {
   Attach();
