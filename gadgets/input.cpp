@@ -13,9 +13,6 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr char16_t kLineBreak = u'\n';
 constexpr char16_t kReturn = u'\r';
-constexpr int kCtrl = 17;
-constexpr int kKeyC = 'C';
-constexpr int kKeyV = 'V';
 
 // The platform delivers each typed character as one UTF-16 unit.
 char16_t Unit(int code) {
@@ -49,13 +46,12 @@ void TInput::Update(int hitCount) {
 
 void TInput::UseClipboard() {
   ToolkitPlatform& platform = ActivePlatform();
-  // Both counts are read every frame, so that a V or C typed without Ctrl is not taken later for
-  // a shortcut.
-  const bool paste = platform.KeyPresses(kKeyV) > 0;
-  const bool copy = platform.KeyPresses(kKeyC) > 0;
-  if (platform.KeyHeld(kCtrl) == 0) return;
-  if (copy) platform.SetClipboardText(Stored());
-  if (paste) Paste(platform.ClipboardText());
+  if (platform.ShortcutPresses(KeyLetter('C'), KeyModifiers::kCtrl) > 0) {
+    platform.SetClipboardText(Stored());
+  }
+  if (platform.ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl) > 0) {
+    Paste(platform.ClipboardText());
+  }
 }
 
 void TInput::Paste(std::u16string_view pasted) {

@@ -4,8 +4,8 @@
 # with its tests shuffled; installs the library, static and then shared, and builds and runs the
 # examples and the guide's code against each install alone; runs each fuzzer for a bounded time
 # and checks the code's style.
-# Tests that need an X server run under the Xvfb that this script starts; rendering tests pick the
-# offscreen driver themselves.
+# Tests that need an X server run under the Xvfb that this script starts; the test binaries that
+# reach SDL pick the offscreen driver themselves.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/packages.sh"
@@ -28,7 +28,9 @@ check_format() {
 # ctest runs each test in a process of its own; then each test binary runs once more by itself,
 # its tests in a shuffled order, as a developer runs it by hand, so that no test leans on what
 # another left behind. The command printed replays the order. Runs inside Xvfb, from the root
-# (the demo's tests read data/gfx), with the offscreen driver that ctest gives the GL tests.
+# (the demo's tests read data/gfx). The shuffled run names the offscreen driver; one more plain
+# run names none, with the X server there, as a developer's desktop has it: a binary that does
+# not choose its own driver then gets the real pointer's and windows' events.
 test_build() {
   local dir=$1 jobs=$2 binary seed
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
@@ -37,6 +39,11 @@ test_build() {
     seed=$((RANDOM % 100000 + 1))
     echo "-- $binary --gtest_shuffle --gtest_random_seed=$seed"
     SDL_VIDEODRIVER=offscreen "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+  done
+  echo "== each test binary by itself, no video driver named"
+  for binary in "$dir"/tests/*/*_tests; do
+    echo "-- env -u SDL_VIDEODRIVER $binary"
+    env -u SDL_VIDEODRIVER "$binary" --gtest_brief=1
   done
 }
 

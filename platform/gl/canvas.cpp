@@ -63,6 +63,22 @@ QuadRenderer* OwnCanvasRenderer() {
   return canvas ? canvas->renderer.get() : nullptr;
 }
 
+void PresentFrame(int sync) {
+  CanvasLayer& layer = Layer();
+  if (!layer.canvas) return;
+  layer.canvas->renderer->Flush();
+  layer.lastStats = layer.canvas->renderer->TakeStats();
+  if (layer.observer) layer.observer(layer.canvas->frameNumber);
+  // The observer may have closed the canvas.
+  if (!layer.canvas) return;
+  OpenCanvasState& canvas = *layer.canvas;
+  canvas.frameNumber += 1;
+  layer.textRuns.EndFrame();
+  canvas.renderer->Flush();
+  if (sync != 0) canvas.pacer.WaitForNextFrame();
+  canvas.window->Present();
+}
+
 }  // namespace
 
 QuadRenderer* CanvasRenderer() {
@@ -136,13 +152,15 @@ bool CanvasIsOpen() {
 }
 
 int CanvasWidth() {
-  const auto& canvas = Layer().canvas;
-  return canvas ? canvas->width : 0;
+  const CanvasLayer& layer = Layer();
+  if (layer.host) return layer.host->CanvasWidth();
+  return layer.canvas ? layer.canvas->width : 0;
 }
 
 int CanvasHeight() {
-  const auto& canvas = Layer().canvas;
-  return canvas ? canvas->height : 0;
+  const CanvasLayer& layer = Layer();
+  if (layer.host) return layer.host->CanvasHeight();
+  return layer.canvas ? layer.canvas->height : 0;
 }
 
 void SetClearColor(int r, int g, int b) {
@@ -160,19 +178,8 @@ void ClearCanvas() {
 }
 
 void ShowFrame(int sync) {
-  CanvasLayer& layer = Layer();
-  if (!layer.canvas) return;
-  layer.canvas->renderer->Flush();
-  layer.lastStats = layer.canvas->renderer->TakeStats();
-  if (layer.observer) layer.observer(layer.canvas->frameNumber);
-  // The observer may have closed the canvas.
-  if (!layer.canvas) return;
-  OpenCanvasState& canvas = *layer.canvas;
-  canvas.frameNumber += 1;
-  layer.textRuns.EndFrame();
-  canvas.renderer->Flush();
-  if (sync != 0) canvas.pacer.WaitForNextFrame();
-  canvas.window->Present();
+  PresentFrame(sync);
+  // Even with no canvas to show, so that a loop that keeps polling gets new input.
   EndInputFrame();
 }
 

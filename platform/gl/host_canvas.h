@@ -29,6 +29,10 @@ class HostCanvas {
   const GlBindings& Bindings() const { return bindings_; }
 
   void Resize(int canvasWidth, int canvasHeight);
+  // The size last given, a resize included before the draw that applies it: what the gadgets
+  // drawn now are shown at.
+  int CanvasWidth() const { return canvasWidth_; }
+  int CanvasHeight() const { return canvasHeight_; }
   void Forward(const SDL_Event& event) const;
   // Flushes the renderer with the canvas's GL state over the whole drawable and restores the
   // host's. Gives the counts of what it drew.

@@ -37,6 +37,9 @@ class RealPlatform final : public ToolkitPlatform {
 
   int KeyHeld(int key) override { return brindlecove::KeyHeld(key); }
   int KeyPresses(int key) override { return brindlecove::KeyPresses(key); }
+  int ShortcutPresses(int key, KeyModifiers modifiers) override {
+    return brindlecove::ShortcutPresses(key, modifiers);
+  }
   std::u16string ClipboardText() override { return brindlecove::ClipboardText(); }
   void SetClipboardText(std::u16string_view text) override { brindlecove::SetClipboardText(text); }
   void SetClip(float x, float y, float width, float height) override {

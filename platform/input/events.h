@@ -32,6 +32,6 @@ BRINDLECOVE_INPUT_EXPORT void ResetInputState();
 // What fills SDL's queue from the display; null puts SDL_PumpEvents back. Lets a test say which
 // events reach the queue at each pump.
 using EventPump = void (*)();
-void UseEventPump(EventPump pump);
+BRINDLECOVE_INPUT_EXPORT void UseEventPump(EventPump pump);
 
 }  // namespace brindlecove

@@ -13,11 +13,14 @@ namespace brindlecove {
 namespace {
 
 constexpr int kButtonCount = 3;
+constexpr int kModifierCombinations = 8;  // of Shift, Ctrl and Alt
 
 // Kept from the events themselves: SDL's own mouse and keyboard state ignores pushed events.
 struct InputState {
   KeyStates keysHeld{};
   std::array<int, kVirtualKeyCount> keyPresses{};
+  // Per key, per combination of modifiers held as it went down (KeyModifiers as index).
+  std::array<std::array<int, kModifierCombinations>, kVirtualKeyCount> shortcutPresses{};
   std::array<int, kButtonCount> presses{};
   std::array<bool, kButtonCount> buttonsHeld{};
   int wheelSteps = 0;
@@ -49,6 +52,7 @@ std::optional<int> ButtonIndex(Uint8 sdlButton) {
 void ClearKeys() {
   state.keysHeld = {};
   state.keyPresses = {};
+  state.shortcutPresses = {};
 }
 
 void ClearHeldAndQueued() {
@@ -77,6 +81,16 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+// The event's own modifiers, not the keyboard's state after the frame's events: a quick Ctrl+V
+// lets go of Ctrl in the same frame.
+int ModifierIndex(Uint16 sdlModifiers) {
+  int index = 0;
+  if ((sdlModifiers & KMOD_SHIFT) != 0) index |= static_cast<int>(KeyModifiers::kShift);
+  if ((sdlModifiers & KMOD_CTRL) != 0) index |= static_cast<int>(KeyModifiers::kCtrl);
+  if ((sdlModifiers & KMOD_ALT) != 0) index |= static_cast<int>(KeyModifiers::kAlt);
+  return index;
+}
+
 void OnKeyDown(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
   if (key == SDLK_BACKSPACE) state.typed.Push(8);
@@ -88,6 +102,7 @@ void OnKeyDown(const SDL_KeyboardEvent& event) {
   if (virtualKey != 0 && event.repeat == 0) {
     state.keysHeld[virtualKey] = true;
     ++state.keyPresses[virtualKey];
+    ++state.shortcutPresses[virtualKey][ModifierIndex(event.keysym.mod)];
   }
 }
 
@@ -221,6 +236,14 @@ int KeyPresses(int key) {
   return std::exchange(state.keyPresses[key], 0);
 }
 
+int ShortcutPresses(int key, KeyModifiers modifiers) {
+  ProcessWaitingEvents();
+  const int combination = static_cast<int>(modifiers);
+  if (key < 0 || key >= kVirtualKeyCount) return 0;
+  if (combination < 0 || combination >= kModifierCombinations) return 0;
+  return std::exchange(state.shortcutPresses[key][combination], 0);
+}
+
 int CloseRequested() {
   ProcessWaitingEvents();
   const bool requested = state.closeRequested;
@@ -262,13 +285,13 @@ void HideSystemPointer() {
 }
 
 int ButtonHeld(int button) {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   if (button < 1 || button > kButtonCount) return 0;
   return state.buttonsHeld[button - 1] ? 1 : 0;
 }
 
 int WheelSteps() {
-  PumpInputEvents();
+  ProcessWaitingEvents();
   const int steps = state.wheelSteps;
   state.wheelSteps = 0;
   return steps;

@@ -17,8 +17,8 @@ namespace brindlecove {
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kKeyC = 'C';
-constexpr int kKeyV = 'V';
+constexpr int kKeyC = KeyLetter('C');
+constexpr int kKeyV = KeyLetter('V');
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -180,8 +180,8 @@ enum class Shortcut { kNone, kCopy, kPaste };
 // paste's breaks apart; or Ctrl+C.
 Shortcut PressShortcut(Driver& driver, RecordingPlatform& platform, const KeyModel& model) {
   // Presses left from frames without the focus or the option would act on their own.
-  platform.KeyPresses(kKeyC);
-  platform.KeyPresses(kKeyV);
+  platform.ShortcutPresses(kKeyC, KeyModifiers::kCtrl);
+  platform.ShortcutPresses(kKeyV, KeyModifiers::kCtrl);
   if (driver.Byte() % 2 == 0) {
     platform.clipboard = u"before the copy";
     platform.PressWithCtrl(kKeyC);

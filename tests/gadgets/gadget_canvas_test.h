@@ -46,6 +46,9 @@ class PlacedPointer final : public ToolkitPlatform {
   int ImageFrames(const TImage* image) override { return real_.ImageFrames(image); }
   int KeyHeld(int key) override { return real_.KeyHeld(key); }
   int KeyPresses(int key) override { return real_.KeyPresses(key); }
+  int ShortcutPresses(int key, KeyModifiers modifiers) override {
+    return real_.ShortcutPresses(key, modifiers);
+  }
   std::u16string ClipboardText() override { return real_.ClipboardText(); }
   void SetClipboardText(std::u16string_view text) override { real_.SetClipboardText(text); }
   void SetClip(float x, float y, float width, float height) override {

@@ -16,8 +16,8 @@
 namespace brindlecove {
 namespace {
 
-constexpr int kKeyV = 'V';
-constexpr int kKeyC = 'C';
+constexpr int kKeyV = KeyLetter('V');
+constexpr int kKeyC = KeyLetter('C');
 
 class InputOptionsTest : public PlatformTest {
  protected:
@@ -312,10 +312,8 @@ TEST_F(InputOptionsTest, PasteAndCopyNeedCtrlTheOptionAndTheFocus) {
   platform.clipboard = u"xy";
   input->clipboard = 1;
   Focus();
-  platform.PressWithCtrl(kKeyV);
-  platform.HoldKey(17, false);
-  Frame();  // V without Ctrl: the press is used up
-  platform.HoldKey(17, true);
+  platform.PressKey(kKeyV);
+  platform.HoldKey(kKeyCtrl, true);  // held only after V went down
   Frame();
   EXPECT_EQ(input->currChar, 0);
 
@@ -333,6 +331,36 @@ TEST_F(InputOptionsTest, PasteAndCopyNeedCtrlTheOptionAndTheFocus) {
   platform.PressWithCtrl(kKeyV);
   Frame();
   EXPECT_EQ(Stored(), u"xy");
+}
+
+// The modifiers that count are those held as the key went down, whatever is held by the frame.
+TEST_F(InputOptionsTest, OnlyAPressMadeWithCtrlAloneIsAShortcut) {
+  struct Case {
+    KeyModifiers modifiers;
+    bool ctrlHeldAtTheFrame;
+    bool shortcut;
+  };
+  for (const Case& c :
+       {Case{KeyModifiers::kCtrl, false, true}, Case{KeyModifiers::kCtrl, true, true},
+        Case{KeyModifiers::kNone, true, false},
+        Case{KeyModifiers::kCtrl | KeyModifiers::kShift, true, false},
+        Case{KeyModifiers::kCtrl | KeyModifiers::kAlt, true, false}}) {
+    SCOPED_TRACE(::testing::Message() << "modifiers " << static_cast<int>(c.modifiers)
+                                      << ", Ctrl held at the frame " << c.ctrlHeldAtTheFrame);
+    input = TInput::CreateInput(350, 330, 200, 200, MakeImage(), nullptr);
+    input->InitInput(1000, 100);
+    input->clipboard = 1;
+    Focus();
+    TypeKeys(u"a");
+    platform.clipboard = u"xy";
+    platform.PressKey(kKeyC, c.modifiers);
+    platform.HoldKey(kKeyCtrl, c.ctrlHeldAtTheFrame);
+    Frame();
+    EXPECT_EQ(platform.clipboard, c.shortcut ? u"a" : u"xy");
+    platform.PressKey(kKeyV, c.modifiers);
+    Frame();
+    EXPECT_EQ(Stored(), c.shortcut ? u"aa" : u"a");
+  }
 }
 
 TEST_F(InputOptionsTest, CtrlCCopiesTheWholeTextBreaksIncluded) {

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -151,11 +153,9 @@ TEST_F(InputRenderTest, CtrlVPastesTheSystemClipboardAndLatinOneDrawsInTheLatinO
   input->SetFont(DefaultFontLatin1());
   Focus();
   ASSERT_EQ(SDL_SetClipboardText("\xC3\xA9t\xC3\xA9\r\n\xE2\x82\xAC"), 0) << SDL_GetError();
-  PushKeyDown(SDLK_LCTRL);
-  PushKeyDown(SDLK_v);
+  PushKeySequence({{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_v}});
   DrawFrame();
-  PushKeyUp(SDLK_v);
-  PushKeyUp(SDLK_LCTRL);
+  PushKeySequence({{SDL_KEYUP, SDLK_v}, {SDL_KEYUP, SDLK_LCTRL}});
   ASSERT_EQ(input->currChar, 5);
   EXPECT_EQ(input->text[0], u"\u00E9");
   EXPECT_EQ(input->text[3], u"\n");
@@ -164,12 +164,54 @@ TEST_F(InputRenderTest, CtrlVPastesTheSystemClipboardAndLatinOneDrawsInTheLatinO
   EXPECT_GT(WhiteInCell(0, 0), 0);
   EXPECT_GT(WhiteInCell(0, 1), 0);
 
-  PushKeyDown(SDLK_LCTRL);
-  PushKeyDown(SDLK_c);
+  PushKeySequence({{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_c}});
   DrawFrame();
   char* copied = SDL_GetClipboardText();
   EXPECT_STREQ(copied, "\xC3\xA9t\xC3\xA9\n\xE2\x82\xAC");
   SDL_free(copied);
+}
+
+// As a quick typist or `xdotool key ctrl+v` types: every key's events within one frame.
+TEST_F(InputRenderTest, AShortcutWhoseKeysAreAllUpByTheFrameStillCounts) {
+  struct Case {
+    const char* name;
+    std::initializer_list<KeyStep> steps;
+    const char16_t* stored;
+  };
+  const std::initializer_list<Case> cases{
+      {"CtrlUpFirst",
+       {{SDL_KEYDOWN, SDLK_LCTRL},
+        {SDL_KEYDOWN, SDLK_v},
+        {SDL_KEYUP, SDLK_LCTRL},
+        {SDL_KEYUP, SDLK_v}},
+       u"ab"},
+      {"VUpFirst",
+       {{SDL_KEYDOWN, SDLK_RCTRL},
+        {SDL_KEYDOWN, SDLK_v},
+        {SDL_KEYUP, SDLK_v},
+        {SDL_KEYUP, SDLK_RCTRL}},
+       u"ab"},
+      {"WithoutCtrl", {{SDL_KEYDOWN, SDLK_v}, {SDL_KEYUP, SDLK_v}}, u""},
+      {"CtrlAfterV",
+       {{SDL_KEYDOWN, SDLK_v},
+        {SDL_KEYDOWN, SDLK_LCTRL},
+        {SDL_KEYUP, SDLK_v},
+        {SDL_KEYUP, SDLK_LCTRL}},
+       u""},
+  };
+  ASSERT_EQ(SDL_SetClipboardText("ab"), 0) << SDL_GetError();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input = TInput::CreateInput(8, 8, 48, 40, MakeImage(1, 1, {kField}), nullptr);
+    input->InitInput(100, 10);
+    input->clipboard = 1;
+    Focus();
+    PushKeySequence(c.steps);
+    DrawFrame();
+    std::u16string stored;
+    for (int i = 0; i < input->currChar; ++i) stored += input->text[i];
+    EXPECT_EQ(stored, c.stored);
+  }
 }
 
 }  // namespace

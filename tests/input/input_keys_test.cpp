@@ -1,6 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "brindlecove/platform/input.h"
 #include "platform/input/keys.h"
 #include "tests/input/input_test_events.h"
@@ -168,6 +173,130 @@ TEST_F(KeyHeldTest, ClipboardRoundTripsUtf16AndReplacesLoneHalves) {
   ASSERT_EQ(SDL_SetClipboardText("ok\xFF!"), 0);
   EXPECT_EQ(ClipboardText(), u"ok!");
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+struct NamedKey {
+  SDL_Keycode sdlKey;
+  int key;  // the name a program uses
+};
+
+std::vector<NamedKey> NamedKeys() {
+  std::vector<NamedKey> keys{
+      {SDLK_BACKSPACE, kKeyBackspace}, {SDLK_TAB, kKeyTab},           {SDLK_RETURN, kKeyEnter},
+      {SDLK_KP_ENTER, kKeyEnter},      {SDLK_ESCAPE, kKeyEscape},     {SDLK_SPACE, kKeySpace},
+      {SDLK_PAGEUP, kKeyPageUp},       {SDLK_PAGEDOWN, kKeyPageDown}, {SDLK_END, kKeyEnd},
+      {SDLK_HOME, kKeyHome},           {SDLK_LEFT, kKeyLeft},         {SDLK_UP, kKeyUp},
+      {SDLK_RIGHT, kKeyRight},         {SDLK_DOWN, kKeyDown},         {SDLK_INSERT, kKeyInsert},
+      {SDLK_DELETE, kKeyDelete},       {SDLK_LSHIFT, kKeyLeftShift},  {SDLK_RSHIFT, kKeyRightShift},
+      {SDLK_LCTRL, kKeyLeftCtrl},      {SDLK_RCTRL, kKeyRightCtrl},   {SDLK_LALT, kKeyLeftAlt},
+      {SDLK_RALT, kKeyRightAlt},
+  };
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    keys.push_back({SDLK_a + (letter - 'a'), KeyLetter(letter)});
+  }
+  for (int digit = 0; digit <= 9; ++digit) keys.push_back({SDLK_0 + digit, KeyDigit(digit)});
+  const std::array<SDL_Keycode, 24> functionKeys{
+      SDLK_F1,  SDLK_F2,  SDLK_F3,  SDLK_F4,  SDLK_F5,  SDLK_F6,  SDLK_F7,  SDLK_F8,
+      SDLK_F9,  SDLK_F10, SDLK_F11, SDLK_F12, SDLK_F13, SDLK_F14, SDLK_F15, SDLK_F16,
+      SDLK_F17, SDLK_F18, SDLK_F19, SDLK_F20, SDLK_F21, SDLK_F22, SDLK_F23, SDLK_F24};
+  for (int number = 1; number <= 24; ++number) {
+    keys.push_back({functionKeys[number - 1], KeyFunction(number)});
+  }
+  return keys;
+}
+
+TEST_F(KeyHeldTest, NamedKeysAreHeldWhileTheirSdlKeysAre) {
+  for (const NamedKey& named : NamedKeys()) {
+    SCOPED_TRACE(::testing::Message() << SDL_GetKeyName(named.sdlKey) << " as " << named.key);
+    ASSERT_NE(named.key, 0);
+    EXPECT_EQ(VirtualKeyOf(named.sdlKey), named.key);
+    PushKeyDown(named.sdlKey);
+    EXPECT_EQ(KeyHeld(named.key), 1);
+    PushKeyUp(named.sdlKey);
+    EXPECT_EQ(KeyHeld(named.key), 0);
+  }
+}
+
+TEST_F(KeyHeldTest, EitherSideOfAModifierHoldsItsName) {
+  for (const auto& [sdlKey, either] :
+       {std::pair{SDLK_LSHIFT, kKeyShift}, std::pair{SDLK_RSHIFT, kKeyShift},
+        std::pair{SDLK_LCTRL, kKeyCtrl}, std::pair{SDLK_RCTRL, kKeyCtrl},
+        std::pair{SDLK_LALT, kKeyAlt}, std::pair{SDLK_RALT, kKeyAlt}}) {
+    SCOPED_TRACE(SDL_GetKeyName(sdlKey));
+    PushKeyDown(sdlKey);
+    EXPECT_EQ(KeyHeld(either), 1);
+    PushKeyUp(sdlKey);
+    EXPECT_EQ(KeyHeld(either), 0);
+  }
+}
+
+TEST(KeyNamesTest, CodesOutsideTheRangesAreNoKey) {
+  EXPECT_EQ(KeyLetter('a'), KeyLetter('A'));
+  for (const char notALetter : {'0', '@', '[', '`', '{', '\0'}) {
+    EXPECT_EQ(KeyLetter(notALetter), 0) << notALetter;
+  }
+  for (const int notADigit : {-1, 10, 100}) EXPECT_EQ(KeyDigit(notADigit), 0) << notADigit;
+  for (const int notAFunctionKey : {0, 25, -1}) {
+    EXPECT_EQ(KeyFunction(notAFunctionKey), 0) << notAFunctionKey;
+  }
+}
+
+// Presses of one key under each combination of modifiers, as the key events carry them.
+using ShortcutTest = InputTest;
+
+TEST_F(ShortcutTest, AQuickCtrlVCountsThoughCtrlIsUpBeforeTheQuery) {
+  PushKeySequence({{SDL_KEYDOWN, SDLK_LCTRL},
+                   {SDL_KEYDOWN, SDLK_v},
+                   {SDL_KEYUP, SDLK_LCTRL},
+                   {SDL_KEYUP, SDLK_v}});
+  EXPECT_EQ(KeyHeld(kKeyCtrl), 0);
+  EXPECT_EQ(ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl), 1);
+  EXPECT_EQ(ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl), 0) << "reading resets it";
+}
+
+TEST_F(ShortcutTest, EachPressCountsUnderExactlyTheModifiersItWasMadeWith) {
+  struct Case {
+    std::initializer_list<KeyStep> steps;  // ending with V pressed
+    KeyModifiers modifiers;
+  };
+  const std::initializer_list<Case> cases{
+      {{{SDL_KEYDOWN, SDLK_v}}, KeyModifiers::kNone},
+      {{{SDL_KEYDOWN, SDLK_RCTRL}, {SDL_KEYDOWN, SDLK_v}}, KeyModifiers::kCtrl},
+      {{{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_RSHIFT}, {SDL_KEYDOWN, SDLK_v}},
+       KeyModifiers::kCtrl | KeyModifiers::kShift},
+      {{{SDL_KEYDOWN, SDLK_LALT}, {SDL_KEYDOWN, SDLK_v}}, KeyModifiers::kAlt},
+      {{{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYUP, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_v}},
+       KeyModifiers::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pressed with " << static_cast<int>(c.modifiers));
+    ResetInputState();
+    PushKeySequence(c.steps);
+    PushKeyDown(SDLK_v, true);  // auto-repeat adds none
+    for (int combination = 0; combination < 8; ++combination) {
+      const auto modifiers = static_cast<KeyModifiers>(combination);
+      EXPECT_EQ(ShortcutPresses(KeyLetter('V'), modifiers), modifiers == c.modifiers ? 1 : 0)
+          << "asked with " << combination;
+    }
+    EXPECT_EQ(KeyPresses(KeyLetter('V')), 1) << "counted apart from the shortcuts";
+  }
+}
+
+TEST_F(ShortcutTest, FlushFocusLossAndOutOfRangeQueriesGiveNone) {
+  const int v = KeyLetter('V');
+  PushKeySequence({{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_v}});
+  FlushKeyboard();
+  EXPECT_EQ(ShortcutPresses(v, KeyModifiers::kCtrl), 0);
+  PushKeySequence({{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_v}});
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(ShortcutPresses(v, KeyModifiers::kCtrl), 0);
+
+  PushKeySequence({{SDL_KEYDOWN, SDLK_LCTRL}, {SDL_KEYDOWN, SDLK_v}});
+  EXPECT_EQ(ShortcutPresses(-1, KeyModifiers::kCtrl), 0);
+  EXPECT_EQ(ShortcutPresses(kVirtualKeyCount, KeyModifiers::kCtrl), 0);
+  EXPECT_EQ(ShortcutPresses(v, static_cast<KeyModifiers>(8)), 0);
+  EXPECT_EQ(ShortcutPresses(v, static_cast<KeyModifiers>(-1)), 0);
+  EXPECT_EQ(ShortcutPresses(v, KeyModifiers::kCtrl), 1);
 }
 
 }  // namespace

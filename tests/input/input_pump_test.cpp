@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "brindlecove/platform/input.h"
+#include "tests/input/input_queries.h"
 #include "tests/input/input_test_events.h"
 
 namespace brindlecove {
@@ -87,6 +88,24 @@ TEST_F(PumpTest, EachFrameIsPumpedOnceWhateverItsQueries) {
     EndInputFrame();
   }
 }
+
+class EachQueryTest : public PumpTest, public ::testing::WithParamInterface<InputQuery> {};
+
+TEST_P(EachQueryTest, PumpsOnlyAsTheFramesFirstQuery) {
+  for (int frame = 0; frame < 2; ++frame) {
+    atDisplay.push_back(MotionEvent(frame + 1, 0));
+    for (int i = 0; i < 3; ++i) GetParam().ask();
+    EXPECT_EQ(pumps, frame + 1);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0)
+        << "what the pump brought is taken";
+    EndInputFrame();
+  }
+  EXPECT_EQ(pumps, 2);
+  EXPECT_EQ(PointerX(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, EachQueryTest, ::testing::ValuesIn(EventQueries()),
+                         InputQueryName);
 
 TEST_F(PumpTest, ForwardedInputLeavesSdlsQueueToTheHost) {
   UseInputSource(InputSource::kForwarded);

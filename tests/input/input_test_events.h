@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/input/events.h"
@@ -15,13 +16,52 @@ inline void PushEvent(SDL_Event event) {
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-inline void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+// modifiers: SDL's KMOD_ bits held once the event has happened.
+inline void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false,
+                    Uint16 modifiers = KMOD_NONE) {
   SDL_Event event{};
   event.type = type;
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.repeat = repeat ? 1 : 0;
   event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
   PushEvent(event);
+}
+
+// KMOD_ bit of a modifier key; KMOD_NONE for the other keys.
+inline Uint16 ModifierBit(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LSHIFT:
+      return KMOD_LSHIFT;
+    case SDLK_RSHIFT:
+      return KMOD_RSHIFT;
+    case SDLK_LCTRL:
+      return KMOD_LCTRL;
+    case SDLK_RCTRL:
+      return KMOD_RCTRL;
+    case SDLK_LALT:
+      return KMOD_LALT;
+    case SDLK_RALT:
+      return KMOD_RALT;
+    default:
+      return KMOD_NONE;
+  }
+}
+
+struct KeyStep {
+  Uint32 type;  // SDL_KEYDOWN or SDL_KEYUP
+  SDL_Keycode key;
+};
+
+// Key events as SDL gives them, each carrying the modifiers held once it has happened, starting
+// with none held.
+inline void PushKeySequence(std::initializer_list<KeyStep> steps) {
+  Uint16 held = KMOD_NONE;
+  for (const KeyStep& step : steps) {
+    const Uint16 bit = ModifierBit(step.key);
+    held = step.type == SDL_KEYDOWN ? held | bit : held & ~bit;
+    PushKey(step.type, step.key, false, held);
+  }
 }
 
 inline void PushKeyDown(SDL_Keycode key, bool repeat = false) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/input.h"
+#include "platform/input/events.h"
+#include "tests/input/input_queries.h"
 #include "tests/input/input_test_events.h"
 #include "tests/render/host_program.h"
 
@@ -61,16 +64,46 @@ TEST_F(HostInputTest, ForwardedEventsDriveTheGadgets) {
   EXPECT_EQ(NextTypedChar(), 'i');
 }
 
-TEST_F(HostInputTest, TheQueriesLeaveSdlsQueueToTheHost) {
+int pumps = 0;
+void CountingPump() {
+  ++pumps;
+  SDL_PumpEvents();
+}
+
+class HostQueryTest : public HostInputTest, public ::testing::WithParamInterface<InputQuery> {
+ protected:
+  void SetUp() override {
+    HostInputTest::SetUp();
+    pumps = 0;
+    UseEventPump(CountingPump);
+  }
+  void TearDown() override {
+    UseEventPump(nullptr);
+    HostInputTest::TearDown();
+  }
+};
+
+// Every query of input.h, asked the way a program asks it, over several frames.
+TEST_P(HostQueryTest, LeavesSdlsQueueToTheHost) {
   Attach();
   PushMotion(7, 8);
-  EXPECT_EQ(PointerX(), 0);
-  EXPECT_EQ(KeyHeld(kKeyEscape), 0);
-  EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
+  PushKeyDown(SDLK_ESCAPE);
+  PushButtonDown(SDL_BUTTON_LEFT, 7, 8);
+  PushWheel(1);
+  for (int frame = 0; frame < 2; ++frame) {
+    GetParam().ask();
+    GetParam().ask();
+    ShowFrame(0);
+  }
+  EXPECT_EQ(pumps, 0);
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 8, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 4);
 
   DetachFromHostWindow();
   EXPECT_EQ(PointerX(), 7) << "the toolkit's own queue again";
+  EXPECT_EQ(pumps, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Queries, HostQueryTest, ::testing::ValuesIn(AllQueries()), InputQueryName);
 
 TEST_F(HostInputTest, EventsOfTheHostsOtherWindowsAreIgnored) {
   Attach();

@@ -6,12 +6,14 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/toolkit.h"
 #include "brindlecove/platform/font.h"
 #include "brindlecove/platform/host_window.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "tests/render/host_program.h"
 
 namespace brindlecove::testing {
@@ -237,6 +239,25 @@ TEST_F(HostDrawTest, TheCanvasIsStretchedOverTheWholeDrawable) {
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), Rgba{255, 0, 0, 255}), side * side);
     EXPECT_EQ(pixels[first * kWidth + first], (Rgba{255, 0, 0, 255}));
   }
+}
+
+// What tooltips are kept inside: the size the gadgets of this frame are drawn at.
+TEST_F(HostDrawTest, TheCanvasSizeIsTheHostCanvasAndFollowsAResizeAtOnce) {
+  ToolkitPlatform& platform = ActivePlatform();
+  const auto size = [&platform] {
+    EXPECT_EQ(platform.CanvasWidth(), CanvasWidth());
+    EXPECT_EQ(platform.CanvasHeight(), CanvasHeight());
+    return std::pair{CanvasWidth(), CanvasHeight()};
+  };
+  Attach(kWidth * 2, kHeight);
+  EXPECT_EQ(size(), std::pair(kWidth * 2, kHeight));
+  ResizeHostCanvas(30, 20);
+  EXPECT_EQ(size(), std::pair(30, 20));
+  DrawHostCanvas();
+  ResizeHostCanvas(0, 20);
+  EXPECT_EQ(size(), std::pair(30, 20));
+  DetachFromHostWindow();
+  EXPECT_EQ(size(), std::pair(0, 0));
 }
 
 TEST_F(HostDrawTest, TheToolkitNeitherClearsNorShowsNorReadsTheHostsFrame) {

@@ -7,7 +7,6 @@ namespace brindlecove {
 
 constexpr int kDefaultAdvance = 8;
 constexpr int kDefaultLineHeight = 16;
-constexpr int kCtrl = 17;
 
 RecordingPlatform::RecordingPlatform() {
   // In the body: MakeFont needs the metrics map, which is declared after the fonts.
@@ -36,8 +35,13 @@ void RecordingPlatform::TypeCode(int code) {
 }
 
 void RecordingPlatform::PressWithCtrl(int key) {
-  keysHeld_[kCtrl] = true;
+  keysHeld_[kKeyCtrl] = true;
+  PressKey(key, KeyModifiers::kCtrl);
+}
+
+void RecordingPlatform::PressKey(int key, KeyModifiers modifiers) {
   ++keyPresses_[key];
+  ++shortcutPresses_[{key, modifiers}];
 }
 
 void RecordingPlatform::HoldKey(int key, bool held) {
@@ -66,6 +70,7 @@ void RecordingPlatform::FlushKeyboard() {
   typed_.clear();
   keysHeld_.clear();
   keyPresses_.clear();
+  shortcutPresses_.clear();
   ++flushes;
 }
 
@@ -139,6 +144,11 @@ int RecordingPlatform::KeyHeld(int key) {
 int RecordingPlatform::KeyPresses(int key) {
   ++optionQueries;
   return std::exchange(keyPresses_[key], 0);
+}
+
+int RecordingPlatform::ShortcutPresses(int key, KeyModifiers modifiers) {
+  ++optionQueries;
+  return std::exchange(shortcutPresses_[{key, modifiers}], 0);
 }
 
 std::u16string RecordingPlatform::ClipboardText() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/platform/font.h"
@@ -47,6 +48,8 @@ class RecordingPlatform : public ToolkitPlatform {
   std::size_t QueuedChars() const { return typed_.size(); }
   // Ctrl+key as a person types it: Ctrl held, one press of the key (a capital letter's code).
   void PressWithCtrl(int key);
+  // One press of the key, made while exactly these modifiers were held; holds nothing.
+  void PressKey(int key, KeyModifiers modifiers = KeyModifiers::kNone);
   void HoldKey(int key, bool held);
   void ClearRecords();
 
@@ -70,6 +73,7 @@ class RecordingPlatform : public ToolkitPlatform {
   int ImageFrames(const TImage* image) override;
   int KeyHeld(int key) override;
   int KeyPresses(int key) override;
+  int ShortcutPresses(int key, KeyModifiers modifiers) override;
   std::u16string ClipboardText() override;
   void SetClipboardText(std::u16string_view text) override;
   void SetClip(float x, float y, float width, float height) override;
@@ -105,6 +109,7 @@ class RecordingPlatform : public ToolkitPlatform {
   std::deque<int> typed_;
   std::map<int, bool> keysHeld_;
   std::map<int, int> keyPresses_;
+  std::map<std::pair<int, KeyModifiers>, int> shortcutPresses_;
   std::optional<RectDraw> clip_;
   bool leftHeld_ = false;
   int wheel_ = 0;

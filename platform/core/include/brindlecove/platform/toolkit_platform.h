@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "brindlecove/platform/core_export.h"
+#include "brindlecove/platform/keys.h"
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
@@ -37,9 +38,12 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual int ImageHeight(const TImage* /*image*/) { return 0; }
   virtual int ImageFrames(const TImage* /*image*/) { return 0; }
 
-  // Keys in virtual-key numbering (Ctrl 17, letters by their capital's code).
+  // Keys in virtual-key numbering (keys.h: kKeyCtrl, KeyLetter('V')).
   virtual int KeyHeld(int /*key*/) { return 0; }     // 1 while down
   virtual int KeyPresses(int /*key*/) { return 0; }  // since the last call; reading resets it
+  // Presses of the key made while exactly these modifiers were held, as each press's own event
+  // tells, since the last call for this key and these modifiers; reading resets that count.
+  virtual int ShortcutPresses(int /*key*/, KeyModifiers /*modifiers*/) { return 0; }
   // The system clipboard; empty when it holds no text or cannot be read.
   virtual std::u16string ClipboardText() { return {}; }
   virtual void SetClipboardText(std::u16string_view /*text*/) {}

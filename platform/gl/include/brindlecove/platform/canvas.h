@@ -36,7 +36,8 @@ BRINDLECOVE_GL_EXPORT Result<void> TryOpenCanvas(int width, int height, int dept
 BRINDLECOVE_GL_EXPORT void CloseCanvas();
 // The toolkit's own canvas.
 BRINDLECOVE_GL_EXPORT bool CanvasIsOpen();
-// In pixels, as opened; 0 while no canvas is open.
+// In pixels, as opened; while attached to a host's window (host_window.h), the size given there
+// last (by a ResizeHostCanvas too, before the draw that applies it); 0 while neither.
 BRINDLECOVE_GL_EXPORT int CanvasWidth();
 BRINDLECOVE_GL_EXPORT int CanvasHeight();
 

@@ -42,8 +42,9 @@ namespace brindlecove {
 BRINDLECOVE_GL_EXPORT Result<void> AttachToHostWindow(SDL_Window* window, int canvasWidth,
                                                       int canvasHeight);
 
-// The canvas's new size, from the next DrawHostCanvas on (for example on SDL's
-// SDL_WINDOWEVENT_SIZE_CHANGED). A size that is not positive is ignored.
+// The canvas's new size, drawn from the next DrawHostCanvas on (for example on SDL's
+// SDL_WINDOWEVENT_SIZE_CHANGED) and given by CanvasWidth and CanvasHeight at once, so that the
+// gadgets of this frame are laid out for it. A size that is not positive is ignored.
 BRINDLECOVE_GL_EXPORT void ResizeHostCanvas(int canvasWidth, int canvasHeight);
 
 // Hands one of the host's events to polled input. Events of another of the host's windows are

@@ -1,23 +1,28 @@
 // Polled input. Each query first processes the window's waiting events; the display is asked for
 // new ones once a frame, by the first query after a frame is shown, so that every query of one
 // frame answers from the same events. Attached to a host's window (host_window.h), the queries
-// answer from the events the host forwards.
+// answer from the events the host forwards and leave SDL's queue alone.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "brindlecove/platform/input_export.h"
+#include "brindlecove/platform/keys.h"
 
 namespace brindlecove {
 
-constexpr int kKeyEscape = 27;
 constexpr int kTypedQueueCapacity = 256;
 
-// 1 while held; virtual-key numbering.
+// 1 while held; virtual-key numbering (keys.h names the codes).
 BRINDLECOVE_INPUT_EXPORT int KeyHeld(int key);
 // Fresh presses of a key since the last call (auto-repeat adds none); reading resets it.
 BRINDLECOVE_INPUT_EXPORT int KeyPresses(int key);
+// Fresh presses of a key made while exactly these of Shift, Ctrl and Alt were held, as each
+// press's own event tells (so a Ctrl+V whose Ctrl is let go in the same frame still counts),
+// since the last call for this key and these modifiers; reading resets that count alone.
+// ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl) counts neither V nor Ctrl+Shift+V.
+BRINDLECOVE_INPUT_EXPORT int ShortcutPresses(int key, KeyModifiers modifiers);
 // 1 once after a close request; reading resets it.
 BRINDLECOVE_INPUT_EXPORT int CloseRequested();
 // 1 left, 2 right, 3 middle; presses since the last call.
@@ -26,7 +31,7 @@ BRINDLECOVE_INPUT_EXPORT int PointerX();
 BRINDLECOVE_INPUT_EXPORT int PointerY();
 // The oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13.
 BRINDLECOVE_INPUT_EXPORT int NextTypedChar();
-// Empties the typed queue and clears all key states and key presses.
+// Empties the typed queue and clears all key states, key presses and shortcut presses.
 BRINDLECOVE_INPUT_EXPORT void FlushKeyboard();
 BRINDLECOVE_INPUT_EXPORT void HideSystemPointer();
 // 1 while down; numbered as for ButtonPresses.
