@@ -26,7 +26,8 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   // then DrawTooltip while showToolTipps is set.
   void Draw() override;
   // Makes the window the gadget's parent and appends it; duplicates and null are kept. A window
-  // without a list (not made by CreateWindow) ignores the call.
+  // without a list (not made by CreateWindow) ignores the call. Throws std::bad_weak_ptr, adding
+  // nothing, when no shared_ptr holds the window: the gadget holds its parent weakly.
   virtual void AddGadget(std::shared_ptr<TGadget> gadget);
   // Sets name; the byte has no meaning yet.
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);
