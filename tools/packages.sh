@@ -1,9 +1,11 @@
 # Sourced by the run scripts: makes sure the Debian packages that a task needs are installed.
 # As root it installs what is missing; otherwise it names the apt-get line to run and stops.
 
-# Building the library and the demo.
+# Building the library and the demo. make too: a plain cmake configure picks Makefiles, and the
+# packages come without their recommendations, so cmake brings no make with it.
 brindlecove_build_packages=(
-  cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libpng-dev zlib1g-dev libfreetype-dev
+  cmake ninja-build make g++ pkg-config libsdl2-dev libepoxy-dev libpng-dev zlib1g-dev
+  libfreetype-dev
 )
 # Testing, fuzzing, checking the code and benchmarking, on top of the build packages.
 brindlecove_test_packages=(

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice (a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
-# with its tests shuffled; installs the library, static and then shared, and builds and runs the
-# examples and the guide's code against each install alone; runs each fuzzer for a bounded time
-# and checks the code's style.
+# Builds and runs every test twice (a plain Release build with g++, then one with AddressSanitizer
+# and UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
+# with its tests shuffled; builds everything once more in Release with clang++; installs the
+# library, static and then shared, and builds and runs the examples and the guide's code against
+# each install alone; runs each fuzzer for a bounded time and checks the code's style. Every build
+# here treats warnings as errors, which a plain build leaves off.
 # Tests that need an X server run under the Xvfb that this script starts; the test binaries that
 # reach SDL pick the offscreen driver themselves.
 set -euo pipefail
@@ -58,6 +59,15 @@ run_suite() {
     test_build "build/$name" "$jobs"
 }
 
+# The build people run by hand, Release, compiles without a warning with clang++ as well as g++:
+# each finds warnings the other does not. Its tests are those of the plain suite, so it only builds.
+build_with_clang() {
+  echo "== build: clang++ Release"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/clang" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBRINDLECOVE_WERROR=ON >/dev/null
+  cmake --build "$root/build/clang" -j "$jobs"
+}
+
 # The examples are built against the installed library, outside build/plain: each is checked
 # with the compile commands of its build by check_installed.
 check_tidy() {
@@ -87,7 +97,7 @@ check_installed() {
 run_fuzzers() {
   echo "== fuzz (${fuzz_seconds}s each)"
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRINDLECOVE_FUZZ=ON -DBRINDLECOVE_BENCH=OFF >/dev/null
+    -DBRINDLECOVE_FUZZ=ON -DBRINDLECOVE_BENCH=OFF -DBRINDLECOVE_WERROR=ON >/dev/null
   local source name corpus dict work options
   for source in tests/*/fuzz_*.cpp; do
     name=$(basename "$source" .cpp)
@@ -109,10 +119,13 @@ run_fuzzers() {
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 check_format
-run_suite plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite plain -DCMAKE_BUILD_TYPE=Release -DBRINDLECOVE_WERROR=ON
+build_with_clang
 check_installed build/plain
 check_tidy
-run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DBRINDLECOVE_SANITIZE=ON -DBRINDLECOVE_BENCH=OFF
-check_installed build/shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON
+run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DBRINDLECOVE_SANITIZE=ON -DBRINDLECOVE_BENCH=OFF \
+  -DBRINDLECOVE_WERROR=ON
+check_installed build/shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON \
+  -DBRINDLECOVE_WERROR=ON
 run_fuzzers
 echo "All checks passed."

@@ -2,10 +2,11 @@
 # Installs the library built in BUILD_DIR into a scratch prefix and uses it from outside, as
 # someone else's program would, never reaching into this source tree: each installed header
 # compiles on its own, docs/api.md names each public function they declare, the guide's code
-# compiles, the pkg-config file links a program, and each example (examples/NAME/, its own CMake
-# project making the program NAME) builds against that prefix alone and passes its check,
-# tests/examples/check_NAME.sh PROGRAM, run from the repository root. The checks open real
-# windows: run this under X (xvfb-run).
+# compiles, the guide's pkg-config lines build the hello example into a program that passes the
+# example's check, and each example (examples/NAME/, its own CMake project making the program
+# NAME) builds against that prefix alone and passes its check, tests/examples/check_NAME.sh
+# PROGRAM, run from the repository root. The checks open real windows: run this under X
+# (xvfb-run).
 # Usage: tests/examples/check_installed.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -45,12 +46,11 @@ check_api_list "$prefix"
 echo "-- the guide's code"
 check_guide "$prefix" "$work/guide"
 
-echo "-- pkg-config"
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-c++ -std=c++20 -DBRINDLECOVE_GFX_DIR="\"$(pkg-config --variable=gfxdir brindlecove)\"" \
-  "$root/examples/hello/main.cpp" $(pkg-config --cflags --libs brindlecove) -o "$work/hello-pkg-config"
+echo "-- the guide's pkg-config lines"
+check_guide_pkg_config "$prefix" "$work/pkg-config"
 
 cd "$root"
+"$here/check_hello.sh" "$work/pkg-config/hello"
 for example in examples/*/; do
   name=$(basename "$example")
   echo "-- example $name"

@@ -14,9 +14,7 @@
 namespace brindlecove {
 namespace {
 
-// Keys as they arrive from the platform: Backspace 8, Enter 13.
-constexpr char16_t kBack = u'\b';
-constexpr char16_t kEnter = u'\r';
+// The cases type keys as they arrive from the platform: Backspace as \b (8), Enter as \r (13).
 
 class InputTest : public PlatformTest {
  protected:

@@ -265,5 +265,15 @@ TEST_F(WindowTest, AWindowMadeWithoutCreateWindowHoldsNothingAndDrawsNothing) {
   EXPECT_EQ(gadget->draws, 0);
 }
 
+// The gadget holds its parent weakly, which takes a shared_ptr to the window; the guide says so.
+TEST_F(WindowTest, AddingToAWindowThatNoSharedPtrHoldsThrowsAndAddsNothing) {
+  TWindow unowned;
+  unowned.gadgets = std::make_unique<TList<TGadget>>();
+  auto gadget = std::make_shared<ProbeGadget>();
+  EXPECT_THROW(unowned.AddGadget(gadget), std::bad_weak_ptr);
+  EXPECT_EQ(gadget->isChild, 0);
+  EXPECT_EQ(unowned.gadgets->Count(), 0U);
+}
+
 }  // namespace
 }  // namespace brindlecove

@@ -61,9 +61,9 @@ Bytes WithSize(Bytes png, std::uint32_t width, std::uint32_t height) {
 // present.
 Bytes WithShortChunk(Bytes png, const std::string& type, std::uint32_t length) {
   constexpr std::size_t kAfterHeader = 33;
-  Bytes chunk(8, 0);
+  Bytes chunk(4, 0);
   png_save_uint_32(chunk.data(), length);
-  std::copy(type.begin(), type.end(), chunk.begin() + 4);
+  chunk.insert(chunk.end(), type.begin(), type.end());
   chunk.insert(chunk.end(), {1, 2, 3, 4});
   png.insert(png.begin() + kAfterHeader, chunk.begin(), chunk.end());
   return png;

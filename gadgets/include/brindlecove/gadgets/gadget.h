@@ -55,6 +55,9 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // relPos becomes pos minus the parent's pos; nothing without a parent.
   virtual void UpdateRelPos();
   virtual void Resize(float w, float h);
+  // What the window shows as the gadget's tooltip: the text with frame 0 of the picture stretched
+  // behind it. Either may be left out: a picture alone is drawn at its own size, text alone with
+  // nothing behind it; with neither the gadget has no tooltip.
   virtual void SetTooltipp(std::u16string text, ImageRef image);
   // Places (x, y: absolute, also under a parent), sizes, shows and enables the gadget and attaches
   // it to newParent when one is given. Without an image the gadget is never drawn (flag 1).

@@ -30,7 +30,9 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   void Draw() override;
   // Makes the window the gadget's parent and appends it; duplicates and null are kept. Safe from
   // a callback or a gadget's Draw while the window walks its list (see Update and Draw). A window
-  // without a list (not made by CreateWindow) ignores the call. Nothing removes a gadget.
+  // without a list (not made by CreateWindow) ignores the call. Throws std::bad_weak_ptr, adding
+  // nothing, when no shared_ptr holds the window: the gadget holds its parent weakly. Nothing
+  // removes a gadget.
   virtual void AddGadget(std::shared_ptr<TGadget> gadget);
   // Sets name; the byte has no meaning yet.
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);

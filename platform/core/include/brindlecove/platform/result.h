@@ -26,7 +26,7 @@ class [[nodiscard]] Result {
   bool ok() const { return held_.index() == 0; }
   explicit operator bool() const { return ok(); }
 
-  // Only when ok().
+  // Only when ok(); otherwise they throw std::bad_variant_access.
   T& value() { return std::get<0>(held_); }
   const T& value() const { return std::get<0>(held_); }
   T* operator->() { return &value(); }
@@ -34,7 +34,7 @@ class [[nodiscard]] Result {
   T& operator*() { return value(); }
   const T& operator*() const { return value(); }
 
-  // Only when not ok().
+  // Only when not ok(); otherwise they throw std::bad_variant_access.
   const std::string& reason() const { return std::get<1>(held_).reason; }
   Failure failure() const { return std::get<1>(held_); }
 

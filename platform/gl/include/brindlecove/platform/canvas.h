@@ -43,7 +43,10 @@ BRINDLECOVE_GL_EXPORT int CanvasHeight();
 
 BRINDLECOVE_GL_EXPORT void SetClearColor(int r, int g, int b);
 BRINDLECOVE_GL_EXPORT void ClearCanvas();
-// sync -1 paces at the canvas's refresh rate; 0 presents at once.
+// Ends the frame: sends what is still batched to the GPU; with sync other than 0 (usually -1)
+// waits until the next frame is due at the hertz given to OpenCanvas (0 or less: never waits);
+// presents; then reads the window system's events if no input query has read them in this frame.
+// Does nothing while the toolkit's own canvas is not open.
 BRINDLECOVE_GL_EXPORT void ShowFrame(int sync);
 
 BRINDLECOVE_GL_EXPORT void DrawImageScaled(const TImage* image, float x, float y, float width,
