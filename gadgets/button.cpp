@@ -1,6 +1,7 @@
 #include "brindlecove/gadgets/button.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "brindlecove/gadgets/radio_group.h"
@@ -105,6 +106,16 @@ void TButton::DrawCaption() {
   if (flag == 1) return;
   const FontScope scope(font);
   ActivePlatform().DrawText(caption, pos.x + offset.x, pos.y + offset.y);
+}
+
+void TButton::AddLook(LookKey& look) const {
+  TGadget::AddLook(look);
+  const TImageFont* captionFont = font ? font.get() : ActivePlatform().CurrentFont().get();
+  look.Add(caption).Add(offset).Add(captionFont).Add(hover).Add(typ);
+}
+
+bool TButton::KeepsOwnDrawing() const {
+  return typeid(*this) == typeid(TButton);
 }
 
 void TButton::SetAlign(std::uint8_t newAlign) {

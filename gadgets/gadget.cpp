@@ -5,6 +5,23 @@
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
+namespace {
+
+// Ends the keeping also when the drawing throws.
+class KeepingScope {
+ public:
+  KeepingScope(ToolkitPlatform& platform, KeptDrawing& kept) : platform_(platform) {
+    platform_.BeginKeeping(kept);
+  }
+  KeepingScope(const KeepingScope&) = delete;
+  KeepingScope& operator=(const KeepingScope&) = delete;
+  ~KeepingScope() { platform_.EndKeeping(); }
+
+ private:
+  ToolkitPlatform& platform_;
+};
+
+}  // namespace
 
 void RunCallback(const TGadgetCallback& callback, TGadget& gadget) {
   if (!callback) return;
@@ -27,7 +44,33 @@ void TGadget::UpdateGadget(int hitCount) {
 }
 
 void TGadget::DrawGadget(int /*unused*/) {
-  if (visible == 1 && flag != 1) Draw();
+  if (visible != 1 || flag == 1) return;
+  if (keeping_ == Keeping::kUnknown) {
+    keeping_ = KeepsOwnDrawing() ? Keeping::kKept : Keeping::kFresh;
+  }
+  if (keeping_ == Keeping::kKept) {
+    DrawKeeping(ActivePlatform());
+  } else {
+    Draw();
+  }
+}
+
+void TGadget::DrawKeeping(ToolkitPlatform& platform) {
+  LookKey look;
+  AddLook(look);
+  if (!redraw_ && look.Value() == drawnLook_ && platform.DrawKept(kept_)) return;
+  // Should Draw throw, the redraw stays asked for, so what it kept is not shown again.
+  redraw_ = true;
+  {
+    const KeepingScope keeping(platform, kept_);
+    Draw();
+  }
+  redraw_ = false;
+  drawnLook_ = look.Value();
+}
+
+void TGadget::AddLook(LookKey& look) const {
+  look.Add(pos).Add(size).Add(state).Add(switch_).Add(enabled).Add(flag).Add(gfx.get());
 }
 
 void TGadget::SwapVisible() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "brindlecove/platform/toolkit_platform.h"
@@ -35,6 +36,15 @@ void TSlider::Draw() {
   if (!knobGfx) return;
   const Vector2 knob = KnobPos();
   platform.DrawImageScaled(knobGfx.get(), knob.x, knob.y, knobSize.x, knobSize.y, 0);
+}
+
+void TSlider::AddLook(LookKey& look) const {
+  TGadget::AddLook(look);
+  look.Add(knobGfx.get()).Add(knobSize).Add(KnobPos());
+}
+
+bool TSlider::KeepsOwnDrawing() const {
+  return typeid(*this) == typeid(TSlider);
 }
 
 void TSlider::SetValue(double newValue) {

@@ -1,5 +1,7 @@
 #include "brindlecove/platform/canvas.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -27,8 +29,11 @@ struct OpenCanvasState {
   int height = 0;
 };
 
+constexpr int kIdleWaitMs = 16;
+
 struct CanvasLayer {
   std::string title = "Gadget Toolkit Demo";
+  bool idleFrames = false;
   std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
   std::function<void(int)> observer;
   RenderStats lastStats;
@@ -75,8 +80,15 @@ void PresentFrame(int sync) {
   canvas.frameNumber += 1;
   layer.textRuns.EndFrame();
   canvas.renderer->Flush();
+  canvas.renderer->EndFrame();
+  const bool idle = layer.idleFrames && !canvas.renderer->LastFrameChanged();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
-  canvas.window->Present();
+  if (!idle) {
+    canvas.window->Present();
+  } else if (sync == 0) {
+    // Unpaced, a loop of idle frames would spin: it waits for input, or a frame's time.
+    SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+  }
 }
 
 }  // namespace
@@ -197,6 +209,15 @@ std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height) 
 
 RenderStats LastFrameStats() {
   return Layer().lastStats;
+}
+
+bool LastFrameChanged() {
+  const QuadRenderer* renderer = CanvasRenderer();
+  return renderer == nullptr || renderer->LastFrameChanged();
+}
+
+void SetIdleFrames(bool skip) {
+  Layer().idleFrames = skip;
 }
 
 void SetFrameObserver(std::function<void(int frame)> observer) {

@@ -117,6 +117,7 @@ RenderStats HostCanvas::Draw() {
   if (resized_) renderer_->SetCanvasSize(canvasWidth_, canvasHeight_);
   resized_ = false;
   renderer_->Flush();
+  renderer_->EndFrame();
   return renderer_->TakeStats();
 }
 

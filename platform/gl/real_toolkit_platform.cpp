@@ -4,6 +4,8 @@
 #include "brindlecove/platform/image.h"
 #include "brindlecove/platform/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "platform/gl/canvas_layer.h"
+#include "platform/gl/renderer.h"
 
 namespace brindlecove {
 namespace {
@@ -48,6 +50,16 @@ class RealPlatform final : public ToolkitPlatform {
   void ClearClip() override { ClearClipRect(); }
   void FillRect(float x, float y, float width, float height) override {
     DrawRect(x, y, width, height);
+  }
+  bool DrawKept(KeptDrawing& kept) override {
+    QuadRenderer* renderer = CanvasRenderer();
+    return renderer != nullptr && renderer->DrawKept(kept);
+  }
+  void BeginKeeping(KeptDrawing& kept) override {
+    if (QuadRenderer* renderer = CanvasRenderer()) renderer->BeginKeeping(kept);
+  }
+  void EndKeeping() override {
+    if (QuadRenderer* renderer = CanvasRenderer()) renderer->EndKeeping();
   }
 };
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace brindlecove {
 namespace {
@@ -97,16 +99,22 @@ QuadRenderer::~QuadRenderer() {
   glDeleteProgram(program_.program);
 }
 
-void QuadRenderer::StartBatch(const std::shared_ptr<TexturePage>& page) {
-  batches_.push_back({page, quads_.size(), 0});
+std::span<QuadInstance> QuadRenderer::Grow(const std::shared_ptr<TexturePage>& page,
+                                           std::size_t count) {
+  if (keeping_) return kept_[*keeping_].list.Grow(page, count);
+  const std::span<QuadInstance> room = immediate_.Grow(page, count);
+  Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
+  if (last != nullptr && last->source == kImmediate && last->page == page.get()) {
+    last->count += count;
+  } else {
+    pieces_.push_back({kImmediate, 0, page.get(), immediate_.quads.size() - count, count});
+  }
+  return room;
 }
 
 void QuadRenderer::DrawClipped(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
   const std::optional<QuadInstance> cut = ClipQuad(quad, *clip_);
-  if (!cut) return;
-  UseBatchFor(page);
-  batches_.back().quads += 1;
-  quads_.push_back(*cut);
+  if (cut) Grow(page, 1)[0] = *cut;
 }
 
 void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,
@@ -120,43 +128,160 @@ void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,
     }
     return;
   }
-  UseBatchFor(page);
-  batches_.back().quads += quads.size();
-  const auto first = static_cast<std::ptrdiff_t>(quads_.size());
-  quads_.insert(quads_.end(), quads.begin(), quads.end());
-  for (auto quad = quads_.begin() + first; quad != quads_.end(); ++quad) {
-    quad->x += x;
-    quad->y += y;
+  const std::span<QuadInstance> room = Grow(page, quads.size());
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    room[i] = quads[i];
+    room[i].x += x;
+    room[i].y += y;
   }
 }
 
-void QuadRenderer::DrawBatch(const Batch& batch) const {
-  const TexturePage& page = *batch.page;
-  glBindTexture(GL_TEXTURE_2D, page.Id());
-  glUniform2f(program_.pageSize, static_cast<float>(page.Width()),
-              static_cast<float>(page.Height()));
-  PointAttributes(batch.firstQuad);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.quads));
+bool QuadRenderer::DrawKept(KeptDrawing& kept) {
+  KeptSlot* slot = keeping_ ? nullptr : kept_.Find(kept);
+  if (slot == nullptr || slot->placementsReleased != PlacementsReleased() ||
+      slot->clipBefore != clip_) {
+    return false;
+  }
+  ShowKept(kept.slot, *slot);
+  return true;
+}
+
+void QuadRenderer::BeginKeeping(KeptDrawing& kept) {
+  if (keepingDepth_++ > 0) return;
+  KeptSlot& slot = kept_.Claim(kept, flush_);
+  slot.placementsReleased = PlacementsReleased();
+  slot.clipBefore = clip_;
+  keeping_ = kept.slot;
+}
+
+void QuadRenderer::EndKeeping() {
+  if (keepingDepth_ == 0 || --keepingDepth_ > 0) return;
+  const std::uint32_t index = *keeping_;
+  keeping_.reset();
+  KeptSlot& slot = kept_[index];
+  slot.clipAfter = clip_;
+  slot.version += 1;
+  ShowKept(index, slot);
+}
+
+// The slot's quads join the frame where the gadget's Draw would have put them, and the clip is
+// left as that Draw left it.
+void QuadRenderer::ShowKept(std::uint32_t index, KeptSlot& slot) {
+  slot.lastFrame = frame_;
+  slot.drawnInFlush = flush_;
+  std::size_t first = 0;
+  for (const QuadList::Run& run : slot.list.runs) {
+    pieces_.push_back({index, slot.version, run.page.get(), first, run.count});
+    first += run.count;
+  }
+  clip_ = slot.clipAfter;
+}
+
+std::span<const QuadInstance> QuadRenderer::QuadsOf(const Piece& piece) {
+  const std::vector<QuadInstance>& list =
+      piece.source == kImmediate ? immediate_.quads : kept_[piece.source].list.quads;
+  return {list.data() + piece.first, piece.count};
+}
+
+// The buffer gets all the flush's quads afresh: the pieces are not those it holds.
+void QuadRenderer::Upload() {
+  uploaded_.clear();
+  for (const Piece& piece : pieces_) {
+    const std::span<const QuadInstance> quads = QuadsOf(piece);
+    uploaded_.insert(uploaded_.end(), quads.begin(), quads.end());
+  }
+  // A fresh store lets the driver keep drawing from the old one.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploaded_.size() * sizeof(QuadInstance)),
+               uploaded_.data(), GL_DYNAMIC_DRAW);
+  stats_.quadsUploaded += static_cast<int>(uploaded_.size());
+}
+
+// The same pieces as the buffer holds: only quads that differ go up, in spans that join
+// neighbouring changes.
+void QuadRenderer::UploadChangedPieces() {
+  constexpr std::size_t kNone = SIZE_MAX;
+  std::size_t spanStart = kNone;
+  std::size_t at = 0;
+  const auto send = [this, &spanStart, &at] {
+    if (spanStart == kNone) return;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(spanStart * sizeof(QuadInstance)),
+                    static_cast<GLsizeiptr>((at - spanStart) * sizeof(QuadInstance)),
+                    uploaded_.data() + spanStart);
+    stats_.quadsUploaded += static_cast<int>(at - spanStart);
+    spanStart = kNone;
+  };
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& piece = pieces_[i];
+    const bool sameKept = piece.source != kImmediate && piece.version == uploadedPieces_[i].version;
+    const std::span<const QuadInstance> quads = QuadsOf(piece);
+    QuadInstance* held = uploaded_.data() + at;
+    if (!sameKept && std::memcmp(held, quads.data(), quads.size_bytes()) != 0) {
+      std::memcpy(held, quads.data(), quads.size_bytes());
+      if (spanStart == kNone) spanStart = at;
+    } else {
+      send();
+    }
+    at += piece.count;
+  }
+  send();
+}
+
+void QuadRenderer::DrawPieces() {
+  std::size_t first = 0;
+  std::size_t i = 0;
+  while (i < pieces_.size()) {
+    const TexturePage& page = *pieces_[i].page;
+    std::size_t count = 0;
+    for (; i < pieces_.size() && pieces_[i].page == &page; ++i) count += pieces_[i].count;
+    glBindTexture(GL_TEXTURE_2D, page.Id());
+    glUniform2f(program_.pageSize, static_cast<float>(page.Width()),
+                static_cast<float>(page.Height()));
+    PointAttributes(first);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    first += count;
+    stats_.drawCalls += 1;
+    stats_.textureBinds += 1;
+  }
 }
 
 void QuadRenderer::Flush() {
-  if (!batches_.empty()) {
-    // A fresh store each time lets the driver keep drawing from the old one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadInstance)),
-                 quads_.data(), GL_STREAM_DRAW);
-    for (const Batch& batch : batches_) DrawBatch(batch);
-    stats_.drawCalls += static_cast<int>(batches_.size());
-    stats_.textureBinds += static_cast<int>(batches_.size());
-    stats_.quads += static_cast<int>(quads_.size());
-    quads_.clear();
-    batches_.clear();
+  if (!pieces_.empty()) {
+    const bool samePieces = std::equal(pieces_.begin(), pieces_.end(), uploadedPieces_.begin(),
+                                       uploadedPieces_.end(),
+                                       [](const Piece& a, const Piece& b) { return a.SameRun(b); });
+    const int uploadedBefore = stats_.quadsUploaded;
+    if (samePieces) {
+      UploadChangedPieces();
+    } else {
+      Upload();
+    }
+    if (stats_.quadsUploaded != uploadedBefore || !samePieces) frameChanged_ = true;
+    DrawPieces();
+    stats_.quads += static_cast<int>(uploaded_.size());
+    quadsThisFrame_ += uploaded_.size();
+    uploadedPieces_.swap(pieces_);
+    pieces_.clear();
+    immediate_.Clear();
+    flush_ += 1;
   }
   // Nothing queued samples released space any more.
   ReclaimReleasedTextureSpace();
 }
 
+void QuadRenderer::EndFrame() {
+  lastFrameChanged_ = frameChanged_ || quadsThisFrame_ != quadsLastFrame_;
+  frameChanged_ = false;
+  quadsLastFrame_ = quadsThisFrame_;
+  quadsThisFrame_ = 0;
+  kept_.Sweep(frame_);
+  frame_ += 1;
+}
+
 void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   Flush();
+  const std::array<std::uint8_t, 3> colour{r, g, b};
+  if (colour != clearColour_) frameChanged_ = true;
+  clearColour_ = colour;
   glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -1,8 +1,11 @@
 // Batches textured quads: consecutive quads on one texture page go out in one instanced draw
-// call. Each quad is one compact instance; the instances of all batches up to a flush are uploaded
-// at once, so a change of page costs only a draw call.
+// call. Each quad is one compact instance; the instances of a flush lie in one buffer, so a change
+// of page costs only a draw call. The buffer is kept between flushes: a flush that draws what the
+// one before drew uploads only the quads that differ, none on an unchanged frame. Gadgets keep
+// their quads in slots (kept_slots.h), so an unchanged gadget is not built again either.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,20 +14,11 @@
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/result.h"
+#include "platform/gl/kept_slots.h"
 #include "platform/gl/shader.h"
 #include "platform/gl/texture.h"
 
 namespace brindlecove {
-
-struct QuadInstance {
-  float x = 0, y = 0, width = 0, height = 0;                                  // canvas pixels
-  std::uint16_t sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;  // page texels
-  std::uint32_t mode = 0;                                                     // QuadMode bits
-};
-
-struct ClipRect {
-  float x = 0, y = 0, width = 0, height = 0;
-};
 
 // The part of `quad` inside `clip`, its source cut in the same proportion and rounded to whole
 // texels (exact for pictures drawn at their own size on whole pixels, as glyphs are); nothing
@@ -46,14 +40,20 @@ class QuadRenderer {
       DrawClipped(page, quad);
       return;
     }
-    UseBatchFor(page);
-    batches_.back().quads += 1;
-    quads_.push_back(quad);
+    Grow(page, 1)[0] = quad;
   }
   // Quads made for the origin, moved to (x, y).
   void DrawMoved(const std::shared_ptr<TexturePage>& page, std::span<const QuadInstance> quads,
                  float x, float y);
+  // What was kept under the claim, drawn again; false when it cannot be (see ToolkitPlatform).
+  bool DrawKept(KeptDrawing& kept);
+  void BeginKeeping(KeptDrawing& kept);
+  void EndKeeping();
   void Flush();
+  // After the frame's last flush: forgets what the frame did not draw, and notes whether the
+  // frame showed anything that the one before did not.
+  void EndFrame();
+  bool LastFrameChanged() const { return lastFrameChanged_; }
   // Quads drawn from now on are cut to the rectangle, on the CPU, so that they still batch.
   void SetClip(const ClipRect& clip) { clip_ = clip; }
   void ClearClip() { clip_.reset(); }
@@ -62,6 +62,7 @@ class QuadRenderer {
   std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
   // Counts since the last call.
   RenderStats TakeStats();
+  std::size_t KeptDrawings() const { return kept_.InUse(); }
 
   // For a host's canvas, which follows its window's size; needs the renderer's program in use.
   void SetCanvasSize(int canvasWidth, int canvasHeight);
@@ -70,26 +71,47 @@ class QuadRenderer {
   void ForgetGlObjects() { ownsGlObjects_ = false; }
 
  private:
-  struct Batch {
-    std::shared_ptr<TexturePage> page;
-    std::size_t firstQuad = 0;
-    std::size_t quads = 0;
+  static constexpr std::uint32_t kImmediate = UINT32_MAX;
+  // A run of quads in drawing order: from the frame's own list or from a kept slot.
+  struct Piece {
+    std::uint32_t source = kImmediate;  // a slot's index, or kImmediate
+    std::uint32_t version = 0;          // the slot's, when drawn
+    const TexturePage* page = nullptr;  // held by its list
+    std::size_t first = 0;              // in its list
+    std::size_t count = 0;
+    bool SameRun(const Piece& other) const {
+      return source == other.source && page == other.page && count == other.count;
+    }
   };
 
   QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program);
-  void UseBatchFor(const std::shared_ptr<TexturePage>& page) {
-    if (batches_.empty() || batches_.back().page != page) StartBatch(page);
-  }
-  void StartBatch(const std::shared_ptr<TexturePage>& page);
-  void DrawBatch(const Batch& batch) const;
+  // Room for more quads in the list being drawn into: a slot's while keeping, else the frame's.
+  std::span<QuadInstance> Grow(const std::shared_ptr<TexturePage>& page, std::size_t count);
   void DrawClipped(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad);
+  void ShowKept(std::uint32_t index, KeptSlot& slot);
+  std::span<const QuadInstance> QuadsOf(const Piece& piece);
+  void Upload();
+  void UploadChangedPieces();
+  void DrawPieces();
 
   int canvasWidth_, canvasHeight_;
   QuadProgram program_;
   unsigned vertexArray_ = 0;
   unsigned instanceBuffer_ = 0;
-  std::vector<QuadInstance> quads_;
-  std::vector<Batch> batches_;
+  QuadList immediate_;
+  std::vector<Piece> pieces_;
+  KeptSlots kept_;
+  std::optional<std::uint32_t> keeping_;  // the slot being kept into
+  int keepingDepth_ = 0;
+  // What the buffer holds: the pieces of the last flush and a copy of their quads.
+  std::vector<Piece> uploadedPieces_;
+  std::vector<QuadInstance> uploaded_;
+  std::uint64_t flush_ = 1;
+  std::uint64_t frame_ = 1;
+  bool frameChanged_ = true;
+  bool lastFrameChanged_ = true;
+  std::size_t quadsThisFrame_ = 0, quadsLastFrame_ = 0;
+  std::array<std::uint8_t, 3> clearColour_{};
   RenderStats stats_;
   std::optional<ClipRect> clip_;
   bool ownsGlObjects_ = true;

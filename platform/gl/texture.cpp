@@ -15,6 +15,7 @@ namespace {
 std::uint64_t contextsMade = 0;
 std::uint64_t currentContext = 0;
 std::uint64_t placementsMade = 0;
+std::uint64_t placementsReleased = 0;
 
 // The shared pages of the current context.
 std::vector<std::shared_ptr<TexturePage>>& SharedPages() {
@@ -161,6 +162,11 @@ GpuTexture::GpuTexture(std::shared_ptr<TexturePage> page, const PackedRect& area
 
 GpuTexture::~GpuTexture() {
   page_->Release(area_);
+  ++placementsReleased;
+}
+
+std::uint64_t PlacementsReleased() {
+  return placementsReleased;
 }
 
 std::shared_ptr<GpuTexture> CreateTexture(const TexturePixels& source) {

@@ -125,6 +125,10 @@ inline GpuTexture* EnsureTexture(std::shared_ptr<GpuTexture>& slot, const Textur
   return slot.get();
 }
 
+// How many placements have ever been let go: quads kept from before a release may sample space
+// that another picture holds now.
+std::uint64_t PlacementsReleased();
+
 // Returns the space of pictures released since the last call; the renderer calls it once their
 // quads are drawn.
 void ReclaimReleasedTextureSpace();

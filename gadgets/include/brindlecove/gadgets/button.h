@@ -65,6 +65,9 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // declaration.
   void InitButton(std::u16string newCaption, bool newHover, ButtonKind kind, CaptionAlign newAlign);
 
+  // The base's look, and the caption, its place and font, hover and kind.
+  void AddLook(LookKey& look) const override;
+
   // A radio button in a group turns on (staying on when it was) and the group's others off.
   void ClickSwitch() override;
   // A radio button shows its child when on and hides it when off; Update calls it.
@@ -93,6 +96,9 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // that began over it, not on the press; a release elsewhere cancels it. A platform that cannot
   // tell a held button reads as released at once, so the click comes in the frame of the press.
   std::uint8_t clickOnRelease = 0;
+
+ protected:
+  bool KeepsOwnDrawing() const override;
 
  private:
   void UpdatePressAndRelease(int hitCount);

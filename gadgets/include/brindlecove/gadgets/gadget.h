@@ -8,7 +8,9 @@
 #include <string>
 
 #include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/look.h"
 #include "brindlecove/platform/refs.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
@@ -39,8 +41,19 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // inclusive), sets state and, on a press inside, flips switch_ and calls OnSwitch (when the
   // switch turned on) and then OnClick. Any hit count but 0 is one press.
   virtual void UpdateGadget(int hitCount);
-  // Draws the gadget when it is visible and has an image; the argument is ignored.
+  // Draws the gadget when it is visible and has an image; the argument is ignored. A gadget that
+  // keeps its drawing (see KeepDrawing) runs Draw only when its look changed or Redraw asked.
   virtual void DrawGadget(int unused);
+  // Retained drawing: the platform keeps what Draw drew and shows it again, without running Draw,
+  // while the gadget's look (AddLook) stays the same. The toolkit's buttons and sliders do so on
+  // their own; every other type, including one derived from those, is drawn afresh each frame
+  // unless it calls KeepDrawing. Such a type's look is what AddLook gives: the base's fields
+  // (pos, size, state, switch_, enabled, flag, gfx) and what it adds by overriding AddLook; when
+  // something else that its Draw reads changes, it calls Redraw. Its Draw must leave the current
+  // font as it found it.
+  void KeepDrawing(bool keep = true) { keeping_ = keep ? Keeping::kKept : Keeping::kFresh; }
+  // The next draw runs Draw again.
+  void Redraw() { redraw_ = true; }
   virtual void SwapVisible();
   virtual void SetVisible(std::uint8_t b);  // stores b as given
   virtual void SwapEnabled();
@@ -72,6 +85,8 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   virtual void Click();
   // What a click does to switch_: flips it.
   virtual void ClickSwitch();
+  // Folds what the gadget shows into the look; a derived type adds to its base's.
+  virtual void AddLook(LookKey& look) const;
 
   std::uint8_t isChild = 0;  // 1 once the gadget has a parent; never cleared
   // The gadget whose position this one follows. Weak, so that a window holding its gadgets is
@@ -96,6 +111,20 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   ImageRef gfx;                      // the frames that the gadget's type draws
   std::u16string toolTipp;           // shown by a window whose showTooltips is set
   ImageRef toolTippGfx;              // drawn behind toolTipp by such a window
+
+ protected:
+  // Whether the gadget's own type keeps its drawing unasked; asked once, at the first draw. The
+  // toolkit's types answer for themselves alone, not for types derived from them.
+  virtual bool KeepsOwnDrawing() const { return false; }
+
+ private:
+  enum class Keeping : std::uint8_t { kUnknown, kFresh, kKept };
+  void DrawKeeping(ToolkitPlatform& platform);
+
+  KeptDrawing kept_;
+  std::uint64_t drawnLook_ = 0;
+  Keeping keeping_ = Keeping::kUnknown;
+  bool redraw_ = false;
 };
 
 // Makes a gadget's own font current for its lifetime and restores the previous one; with no font

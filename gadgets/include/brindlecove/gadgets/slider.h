@@ -36,6 +36,8 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   virtual Vector2 KnobPos() const;
   // The value whose knob is centred on the point (along the track), before the steps apply.
   virtual double ValueAt(float px, float py) const;
+  // The base's look, and the knob's picture and place.
+  void AddLook(LookKey& look) const override;
 
   // A slider at (x, y), w x h, over the track image (null: never drawn); it has the range 0 to 0
   // until InitSlider.
@@ -51,6 +53,9 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   double page = 0;  // what a press on the track moves
   double value = 0;
   TGadgetCallback OnChange;  // after each change of value
+
+ protected:
+  bool KeepsOwnDrawing() const override;
 
  private:
   void Press(float px, float py);

@@ -2,6 +2,7 @@
 // recording double, so gadget logic runs without a window or OpenGL.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,13 @@
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
+
+// A gadget's claim on the drawing that the platform keeps for it. `owner` is unique for the
+// program's life; `slot` is where the platform last kept it, a hint that it checks against owner.
+struct KeptDrawing {
+  std::uint64_t owner = 0;
+  std::uint32_t slot = 0;
+};
 
 class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
  public:
@@ -52,6 +60,15 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual void ClearClip() {}
   // A rectangle filled with the drawing colour.
   virtual void FillRect(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
+
+  // Retained drawing. DrawKept draws again, in this place of the frame, what was drawn between
+  // BeginKeeping and EndKeeping under the same claim, and answers whether it could: it cannot
+  // when nothing is kept (a platform that keeps nothing), when the textures behind it or the
+  // clip rectangle changed, or inside another keeping. Keepings do not nest: an inner one just
+  // draws into the outer.
+  virtual bool DrawKept(KeptDrawing& /*kept*/) { return false; }
+  virtual void BeginKeeping(KeptDrawing& /*kept*/) {}
+  virtual void EndKeeping() {}
 };
 
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer

@@ -72,8 +72,18 @@ struct RenderStats {
   int drawCalls = 0;  // in the frame last shown
   int quads = 0;
   int textureBinds = 0;
+  int quadsUploaded = 0;  // sent to the GPU: none when the frame drew what the one before did
 };
 BRINDLECOVE_GL_EXPORT RenderStats LastFrameStats();
+// Whether the frame last shown (or drawn into a host window) differs from the one before it: in
+// what it drew, where, or the clear colour. True before the second frame and without a canvas.
+BRINDLECOVE_GL_EXPORT bool LastFrameChanged();
+// Idle frames, for a program that owns its loop (off by default): a frame that changed nothing
+// is not presented, and, when ShowFrame does not wait for the frame's time (sync 0), ShowFrame
+// waits up to 16 ms for input instead. Gadgets that keep their drawing cost little to draw again,
+// so an idle frame costs the program its Update and Draw calls and little else. Blinking carets
+// and tooltips that come and go change their frames, so they still show.
+BRINDLECOVE_GL_EXPORT void SetIdleFrames(bool skip);
 
 // Called inside ShowFrame before the frame is presented, with the number of the frame (from 0).
 // Lets a test read what a real program drew and script the input of the next frame.

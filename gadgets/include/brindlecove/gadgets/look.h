@@ -1,0 +1,44 @@
+// What a gadget shows, folded into one number: a gadget that keeps its drawing is drawn afresh
+// when the number changes. Two different looks give the same number with a chance of 1 in 2^64.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/vector2/vector2.h"
+
+namespace brindlecove {
+
+class BRINDLECOVE_GADGETS_EXPORT LookKey {
+ public:
+  // Numbers, enumerations and pointers (a picture or font by identity).
+  template <typename T>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>)
+  LookKey& Add(T value) {
+    static_assert(sizeof(T) <= sizeof(std::uint64_t));
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof value);
+    Mix(word);
+    return *this;
+  }
+  LookKey& Add(const Vector2& point) { return Add(point.x).Add(point.y); }
+  LookKey& Add(std::u16string_view text);
+  LookKey& Add(std::string_view text);
+
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  void Mix(std::uint64_t word) {
+    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ULL;
+    hash_ ^= hash_ >> 29;
+  }
+  void AddBytes(const void* data, std::size_t size);
+
+  std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+}  // namespace brindlecove
