@@ -6,22 +6,23 @@
 //   ButtonUpdateDraw  the window's Update and Draw: the whole frame's toolkit work, with the
 //                     pointer queries and hit tests;
 //   ButtonFrame       a whole unpaced frame on the real canvas: clear, Update, Draw, flush,
-//                     present, with the draw calls and texture binds it took.
+//                     present, with the draw calls, texture binds and page faults it took.
 // Compare runs with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true; the
 // pointer rests outside every button, so no input arrives during a run.
 //
 // Where libimgui-dev is installed, Dear ImGui draws the same scene as a peer, in a window and GL
 // 3.3 core context of its own beside the canvas (the two live in one process, each drawing the
 // same pixels as alone: ImGui's benchmarks make its context current and give the canvas's back),
-// with the demo's font file at the size whose captions measure as ours do:
+// with the demo's font file at the size whose captions measure as ours do (20 px in ImGui for our
+// 15: "Go 999" is 68 x 20 px in both):
 //   ImGuiButtonUpdateDraw  NewFrame to Render, ImGui's geometry (drawing and showing it untimed);
 //   ImGuiButtonFrame       events, clear, NewFrame to Render, RenderDrawData, a pixel read back
-//                          and the swap, with the vertices and draw calls it took.
+//                          and the swap, with the vertices, draw calls and page faults it took.
 // A summary at the end sets each beside ours on the real canvas (ButtonUpdateDraw, ButtonFrame),
 // medians when repeated, with the ratio ours / ImGui.
 // Both share the process's heap, so the same trimming: glibc's default gives memory back at every
-// frame's end and takes page faults to regrow it, which at 10,000 buttons slows ImGui's frame
-// several times over (page_faults counts them per frame). The summary names the setting; to run
+// frame's end and takes page faults to regrow it, which at 10,000 buttons costs ImGui's frame
+// thousands of faults and several times its CPU time. The summary names the setting; to run
 // with trimming off:
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=268435456
 #include <benchmark/benchmark.h>
@@ -186,53 +187,45 @@ void ButtonFrame(benchmark::State& state) {
 }
 
 #ifdef BRINDLECOVE_IMGUI_PEER
-void ReportImGuiCounts(benchmark::State& state, const peers::ImGuiButtonScene& scene) {
-  const peers::ImGuiFrameCounts counts = scene.Counts();
-  state.counters["draw_calls"] = counts.drawCalls;
-  state.counters["vertices"] = counts.vertices;
-}
-
-// The scene with `buttons` captions, or null (the run marked failed) if ImGui did not start.
-peers::ImGuiButtonScene* ImGuiScene(benchmark::State& state, int buttons) {
-  peers::ImGuiButtonScene* scene = Shared().imgui.get();
+// Runs `frames` on the scene with the benchmark's buttons, its context current, and reports what
+// the last frame drew; marks the run failed where ImGui did not start.
+template <typename Frames>
+void OnImGuiScene(benchmark::State& state, Frames frames) {
+  peers::ImGuiButtonScene* const scene = Shared().imgui.get();
   if (scene == nullptr) {
     state.SkipWithError("Dear ImGui did not start");
-  } else {
-    scene->SetButtons(buttons);
+    return;
   }
-  return scene;
+  const int buttons = static_cast<int>(state.range(0));
+  const peers::ImGuiButtonScene::Current current(*scene);
+  scene->SetButtons(buttons);
+  frames(*scene);
+  const peers::ImGuiFrameCounts counts = scene->Counts();
+  state.counters["draw_calls"] = counts.drawCalls;
+  state.counters["vertices"] = counts.vertices;
+  ReportPerButton(state, buttons);
 }
 
 void ImGuiButtonUpdateDraw(benchmark::State& state) {
-  const int buttons = static_cast<int>(state.range(0));
-  peers::ImGuiButtonScene* const found = ImGuiScene(state, buttons);
-  if (found == nullptr) return;
-  peers::ImGuiButtonScene& scene = *found;
-  const peers::ImGuiButtonScene::Current current(scene);
-  while (state.KeepRunning()) {
-    scene.Build();
-    state.PauseTiming();
-    scene.RenderAndPresent();
-    state.ResumeTiming();
-  }
-  ReportImGuiCounts(state, scene);
-  ReportPerButton(state, buttons);
+  OnImGuiScene(state, [&state](peers::ImGuiButtonScene& scene) {
+    while (state.KeepRunning()) {
+      scene.Build();
+      state.PauseTiming();
+      scene.RenderAndPresent();
+      state.ResumeTiming();
+    }
+  });
 }
 
 void ImGuiButtonFrame(benchmark::State& state) {
-  const int buttons = static_cast<int>(state.range(0));
-  peers::ImGuiButtonScene* const found = ImGuiScene(state, buttons);
-  if (found == nullptr) return;
-  peers::ImGuiButtonScene& scene = *found;
-  const peers::ImGuiButtonScene::Current current(scene);
-  CountFaultsOf(state, [&scene] {
-    scene.PollEvents();
-    scene.Clear();
-    scene.Build();
-    scene.RenderAndPresent();
+  OnImGuiScene(state, [&state](peers::ImGuiButtonScene& scene) {
+    CountFaultsOf(state, [&scene] {
+      scene.PollEvents();
+      scene.Clear();
+      scene.Build();
+      scene.RenderAndPresent();
+    });
   });
-  ReportImGuiCounts(state, scene);
-  ReportPerButton(state, buttons);
 }
 #endif
 
