@@ -10,7 +10,7 @@ brindlecove_build_packages=(
 # Testing, fuzzing, checking the code and benchmarking, on top of the build packages.
 brindlecove_test_packages=(
   clang libclang-rt-14-dev clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
-  console-setup-linux fonts-dejavu-core xvfb xauth xdotool x11-apps imagemagick
+  console-setup-linux fonts-dejavu-core xvfb xauth xdotool x11-apps imagemagick libimgui-dev
 )
 
 # ensure_packages PACKAGE...
