@@ -183,6 +183,7 @@ void ButtonFrame(benchmark::State& state) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["binds"] = stats.textureBinds;
   state.counters["quads"] = stats.quads;
+  state.counters["uploaded"] = stats.quadsUploaded;
   ReportPerButton(state, buttons);
 }
 

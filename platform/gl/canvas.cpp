@@ -84,6 +84,7 @@ void PresentFrame(int sync) {
   const bool idle = layer.idleFrames && !canvas.renderer->LastFrameChanged();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
   if (!idle) {
+    canvas.renderer->CopyToWindow();
     canvas.window->Present();
   } else if (sync == 0) {
     // Unpaced, a loop of idle frames would spin: it waits for input, or a frame's time.
@@ -121,7 +122,8 @@ Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*fl
   if (!window) return window.failure();
   BeginTextureContext();
   FitImageBudgetToTextures();
-  Result<std::unique_ptr<QuadRenderer>> renderer = QuadRenderer::Create(width, height);
+  Result<std::unique_ptr<QuadRenderer>> renderer =
+      QuadRenderer::Create(width, height, QuadRenderer::FrameTarget::kKeptImage);
   if (!renderer) {
     EndTextureContext();
     return renderer.failure();

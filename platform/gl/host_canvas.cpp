@@ -53,7 +53,8 @@ Result<std::unique_ptr<HostCanvas>> HostCanvas::Attach(SDL_Window* window, int c
 
   const GlStateGuard keepHostState;
   BeginTextureContext();
-  Result<std::unique_ptr<QuadRenderer>> renderer = QuadRenderer::Create(canvasWidth, canvasHeight);
+  Result<std::unique_ptr<QuadRenderer>> renderer =
+      QuadRenderer::Create(canvasWidth, canvasHeight, QuadRenderer::FrameTarget::kCurrent);
   if (!renderer) {
     EndTextureContext();
     return renderer.failure();

@@ -48,8 +48,8 @@ struct KeptSlot {
   std::uint32_t version = 0;  // one more at each keeping, never reset, so a reused slot differs
   std::uint64_t placementsReleased = 0;  // when kept: a release since may have moved a texture
   std::optional<ClipRect> clipBefore, clipAfter;
-  std::uint64_t lastFrame = 0;        // the last frame that drew it
-  std::uint64_t drawnInFlush = 0;     // the last flush that it was drawn into
+  std::uint64_t lastFrame = 0;     // the last frame that drew it
+  std::uint64_t drawnInFlush = 0;  // the last flush that it was drawn into
   QuadList list;
 };
 

@@ -3,8 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -67,10 +67,15 @@ std::optional<QuadInstance> ClipQuad(const QuadInstance& quad, const ClipRect& c
   return cut;
 }
 
-Result<std::unique_ptr<QuadRenderer>> QuadRenderer::Create(int canvasWidth, int canvasHeight) {
+Result<std::unique_ptr<QuadRenderer>> QuadRenderer::Create(int canvasWidth, int canvasHeight,
+                                                           FrameTarget target) {
   const Result<QuadProgram> program = BuildQuadProgram();
   if (!program) return program.failure();
-  return std::unique_ptr<QuadRenderer>(new QuadRenderer(canvasWidth, canvasHeight, *program));
+  std::unique_ptr<QuadRenderer> renderer(new QuadRenderer(canvasWidth, canvasHeight, *program));
+  if (target == FrameTarget::kKeptImage) {
+    renderer->image_ = FrameImage::Create(canvasWidth, canvasHeight);
+  }
+  return renderer;
 }
 
 QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program)
@@ -94,6 +99,7 @@ QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram progra
 
 QuadRenderer::~QuadRenderer() {
   if (!ownsGlObjects_) return;
+  image_.reset();
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteProgram(program_.program);
@@ -246,17 +252,18 @@ void QuadRenderer::DrawPieces() {
 
 void QuadRenderer::Flush() {
   if (!pieces_.empty()) {
-    const bool samePieces = std::equal(pieces_.begin(), pieces_.end(), uploadedPieces_.begin(),
-                                       uploadedPieces_.end(),
-                                       [](const Piece& a, const Piece& b) { return a.SameRun(b); });
+    const bool samePieces =
+        std::equal(pieces_.begin(), pieces_.end(), uploadedPieces_.begin(), uploadedPieces_.end(),
+                   [](const Piece& a, const Piece& b) { return a.SameRun(b); });
     const int uploadedBefore = stats_.quadsUploaded;
     if (samePieces) {
       UploadChangedPieces();
     } else {
       Upload();
     }
-    if (stats_.quadsUploaded != uploadedBefore || !samePieces) frameChanged_ = true;
-    DrawPieces();
+    const bool sameQuads = samePieces && stats_.quadsUploaded == uploadedBefore;
+    if (!sameQuads) frameChanged_ = true;
+    DrawOrReuse(sameQuads);
     stats_.quads += static_cast<int>(uploaded_.size());
     quadsThisFrame_ += uploaded_.size();
     uploadedPieces_.swap(pieces_);
@@ -268,13 +275,46 @@ void QuadRenderer::Flush() {
   ReclaimReleasedTextureSpace();
 }
 
+// The kept image already shows a frame that was cleared to the same colour and then drew the
+// same quads in one flush: it is not drawn again.
+void QuadRenderer::DrawOrReuse(bool sameQuads) {
+  const bool clearedFirst = clearsThisFrame_ == 1 && flushesThisFrame_ == 0;
+  flushesThisFrame_ += 1;
+  clearedBeforeFlushes_ = clearedFirst;
+  if (image_ && sameQuads && clearedFirst && lastFrameIsOneClearedFlush_ && pendingClear_ &&
+      pendingClear_ == lastFrameClear_) {
+    pendingClear_.reset();
+    return;
+  }
+  ClearIfAsked();
+  DrawPieces();
+}
+
+void QuadRenderer::ClearIfAsked() {
+  if (!pendingClear_) return;
+  const auto [r, g, b] = *pendingClear_;
+  glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  pendingClear_.reset();
+}
+
 void QuadRenderer::EndFrame() {
+  ClearIfAsked();
   lastFrameChanged_ = frameChanged_ || quadsThisFrame_ != quadsLastFrame_;
+  lastFrameIsOneClearedFlush_ =
+      clearedBeforeFlushes_ && clearsThisFrame_ == 1 && flushesThisFrame_ == 1;
+  lastFrameClear_ = clearColour_;
   frameChanged_ = false;
   quadsLastFrame_ = quadsThisFrame_;
   quadsThisFrame_ = 0;
+  clearsThisFrame_ = flushesThisFrame_ = 0;
+  clearedBeforeFlushes_ = false;
   kept_.Sweep(frame_);
   frame_ += 1;
+}
+
+void QuadRenderer::CopyToWindow() const {
+  if (image_) image_->CopyToWindow();
 }
 
 void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -282,8 +322,9 @@ void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   const std::array<std::uint8_t, 3> colour{r, g, b};
   if (colour != clearColour_) frameChanged_ = true;
   clearColour_ = colour;
-  glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Left for the next flush, which may find the frame already drawn.
+  pendingClear_ = colour;
+  clearsThisFrame_ += 1;
 }
 
 std::vector<std::uint8_t> QuadRenderer::ReadPixels(int x, int y, int width, int height) {
@@ -292,9 +333,10 @@ std::vector<std::uint8_t> QuadRenderer::ReadPixels(int x, int y, int width, int 
     return {};
   }
   Flush();
+  ClearIfAsked();
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> bottomUp(rowBytes * height);
-  glReadBuffer(GL_BACK);
+  glReadBuffer(image_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, canvasHeight_ - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                bottomUp.data());

@@ -14,6 +14,7 @@
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/result.h"
+#include "platform/gl/frame_image.h"
 #include "platform/gl/kept_slots.h"
 #include "platform/gl/shader.h"
 #include "platform/gl/texture.h"
@@ -29,8 +30,13 @@ BRINDLECOVE_GL_EXPORT std::optional<QuadInstance> ClipQuad(const QuadInstance& q
 
 class QuadRenderer {
  public:
+  // Where frames are drawn: the current framebuffer (a host's window), or an image that the
+  // renderer keeps and copies to its own window (CopyToWindow), which spares drawing a frame
+  // that is the last one again.
+  enum class FrameTarget { kCurrent, kKeptImage };
   // Needs the canvas's GL context current.
-  static Result<std::unique_ptr<QuadRenderer>> Create(int canvasWidth, int canvasHeight);
+  static Result<std::unique_ptr<QuadRenderer>> Create(int canvasWidth, int canvasHeight,
+                                                      FrameTarget target);
   ~QuadRenderer();
   QuadRenderer(const QuadRenderer&) = delete;
   QuadRenderer& operator=(const QuadRenderer&) = delete;
@@ -54,6 +60,8 @@ class QuadRenderer {
   // frame showed anything that the one before did not.
   void EndFrame();
   bool LastFrameChanged() const { return lastFrameChanged_; }
+  // Before the window's buffers are swapped.
+  void CopyToWindow() const;
   // Quads drawn from now on are cut to the rectangle, on the CPU, so that they still batch.
   void SetClip(const ClipRect& clip) { clip_ = clip; }
   void ClearClip() { clip_.reset(); }
@@ -93,6 +101,8 @@ class QuadRenderer {
   void Upload();
   void UploadChangedPieces();
   void DrawPieces();
+  void DrawOrReuse(bool sameQuads);
+  void ClearIfAsked();
 
   int canvasWidth_, canvasHeight_;
   QuadProgram program_;
@@ -112,6 +122,13 @@ class QuadRenderer {
   bool lastFrameChanged_ = true;
   std::size_t quadsThisFrame_ = 0, quadsLastFrame_ = 0;
   std::array<std::uint8_t, 3> clearColour_{};
+  // Frames drawn into the kept image: a frame of one clear and then one flush is not drawn again.
+  std::unique_ptr<FrameImage> image_;
+  std::optional<std::array<std::uint8_t, 3>> pendingClear_;
+  int clearsThisFrame_ = 0, flushesThisFrame_ = 0;
+  bool clearedBeforeFlushes_ = false;
+  bool lastFrameIsOneClearedFlush_ = false;
+  std::optional<std::array<std::uint8_t, 3>> lastFrameClear_;
   RenderStats stats_;
   std::optional<ClipRect> clip_;
   bool ownsGlObjects_ = true;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,12 +202,56 @@ TEST_F(KeptDrawingTest, AnUnchangedFrameUploadsNothingAndDrawsOncePerPage) {
   EXPECT_EQ(idle.quads, first.quads);
   EXPECT_EQ(idle.drawCalls, 1);  // the strip and the glyphs share a page
   EXPECT_FALSE(LastFrameChanged());
+  // The frame before was one clear and one flush: the kept image is that frame already.
+  EXPECT_EQ(frame().drawCalls, 0);
 
   buttons[7]->caption = u"Go z";
   const RenderStats oneChanged = frame();
   EXPECT_TRUE(LastFrameChanged());
   EXPECT_GT(oneChanged.quadsUploaded, 0);
   EXPECT_LE(oneChanged.quadsUploaded, 6);  // the one button's picture and caption
+}
+
+TEST_F(KeptDrawingTest, AFrameLikeTheLastIsNotDrawnAgainYetShowsTheSame) {
+  struct Step {
+    const char* what;
+    std::function<void(TButton&)> change;
+    std::optional<bool> drawn;  // unknown while the frames before it are not the run's own
+  };
+  const Step steps[] = {
+      {"first", [](TButton&) {}, std::nullopt},
+      {"settled", [](TButton&) {}, std::nullopt},
+      {"the same again", [](TButton&) {}, false},
+      {"caption", [](TButton& b) { b.caption = u"Stop"; }, true},
+      {"settled after the caption", [](TButton&) {}, false},
+      {"clear colour", [](TButton&) { SetClearColor(0, 0, 0); }, true},
+      {"cleared twice", [](TButton&) { ClearCanvas(); }, true},
+  };
+  // The frames shown, each read after its ShowFrame, before the next begins.
+  const auto run = [this, &steps](bool keep) {
+    SetClearColor(kClear[0], kClear[1], kClear[2]);
+    const auto button = MakeButton();
+    button->KeepDrawing(keep);
+    std::vector<std::pair<std::vector<std::uint8_t>, int>> shown;
+    for (const Step& step : steps) {
+      step.change(*button);
+      ClearCanvas();
+      button->Update(0);
+      button->DrawGadget(0);
+      ShowFrame(0);
+      shown.emplace_back(Area(), LastFrameStats().drawCalls);
+    }
+    return shown;
+  };
+  const auto fresh = run(false);
+  const auto kept = run(true);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].what);
+    EXPECT_EQ(kept[i].first, fresh[i].first);
+    if (steps[i].drawn) {
+      EXPECT_EQ(kept[i].second > 0, *steps[i].drawn);
+    }
+  }
 }
 
 TEST_F(KeptDrawingTest, AKeepingIsNotShownOnceItsTexturesOrClipChanged) {

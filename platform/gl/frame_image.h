@@ -1,0 +1,32 @@
+// The canvas's picture, kept in a texture between frames instead of the window's back buffer,
+// whose content a swap leaves undefined: a frame that would draw the same again is not drawn,
+// only copied to the window.
+#pragma once
+
+#include <memory>
+
+namespace brindlecove {
+
+class FrameImage {
+ public:
+  // Null when the driver cannot render to such a texture; the canvas then draws to the window.
+  // Needs the canvas's context current; leaves the image bound for drawing and reading.
+  static std::unique_ptr<FrameImage> Create(int width, int height);
+  ~FrameImage();
+  FrameImage(const FrameImage&) = delete;
+  FrameImage& operator=(const FrameImage&) = delete;
+
+  // Onto the window's back buffer, ready to be presented; the image stays bound.
+  void CopyToWindow() const;
+  void ForgetGlObjects() { ownsGlObjects_ = false; }
+
+ private:
+  FrameImage(unsigned framebuffer, unsigned texture, int width, int height)
+      : framebuffer_(framebuffer), texture_(texture), width_(width), height_(height) {}
+
+  unsigned framebuffer_, texture_;
+  int width_, height_;
+  bool ownsGlObjects_ = true;
+};
+
+}  // namespace brindlecove
