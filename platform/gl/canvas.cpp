@@ -84,10 +84,12 @@ void PresentFrame(int sync) {
   const bool idle = layer.idleFrames && !canvas.renderer->LastFrameChanged();
   if (sync != 0) canvas.pacer.WaitForNextFrame();
   if (!idle) {
+    const DisplayCallScope displayCall;  // the copy asks the window's size of the display
     canvas.renderer->CopyToWindow();
     canvas.window->Present();
   } else if (sync == 0) {
     // Unpaced, a loop of idle frames would spin: it waits for input, or a frame's time.
+    const DisplayCallScope displayCall;
     SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
   }
 }
