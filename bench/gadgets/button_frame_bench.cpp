@@ -2,7 +2,8 @@
 // through a null platform that draws nothing (the toolkit's own logic) and through the real
 // canvas (offscreen unless SDL_VIDEODRIVER names another driver).
 //   ButtonDraw        the window's Draw: what the toolkit and the platform spend putting the
-//                     buttons' quads in the batch (the flush after it is not timed);
+//                     buttons' quads in the batch (the clear before it and the flush after it
+//                     are not timed);
 //   ButtonUpdateDraw  the window's Update and Draw: the whole frame's toolkit work, with the
 //                     pointer queries and hit tests;
 //   ButtonFrame       a whole unpaced frame on the real canvas: clear, Update, Draw, flush,
@@ -141,6 +142,7 @@ void QueueFrames(benchmark::State& state, bool update) {
     window->Draw();
     state.PauseTiming();
     ShowDrawnFrame();
+    ClearCanvas();  // as a program's frame begins
     state.ResumeTiming();
   }
   ReportPerButton(state, buttons);
@@ -303,7 +305,8 @@ class FrameTimes final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The median over the repetitions of "Name/arg:value/...", in seconds.
+  // The median over the repetitions of "Name/arg:value/...", in seconds of the main thread's CPU
+  // time: the driver's own threads draw while the toolkit waits.
   std::optional<double> Median(const std::string& name) const {
     if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
     const auto found = times_.find(name);
@@ -319,7 +322,7 @@ class FrameTimes final : public benchmark::ConsoleReporter {
     if (run.error_occurred) return;
     const std::string name = run.run_name.function_name + "/" + run.run_name.args;
     const double seconds =
-        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     if (run.run_type == Run::RT_Iteration) times_[name].push_back(seconds);
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
       medians_[name] = seconds;
@@ -341,7 +344,8 @@ void PrintSummary(const FrameTimes& times) {
       {"geometry", "ButtonUpdateDraw/real:1", "ImGuiButtonUpdateDraw"},
       {"frame", "ButtonFrame/real:1", "ImGuiButtonFrame"},
   };
-  std::printf("\nOurs beside Dear ImGui on the real canvas, real time per frame, median:\n");
+  std::printf("\nOurs beside Dear ImGui on the real canvas, main-thread CPU time per frame, "
+              "median:\n");
   std::printf("  geometry: ButtonUpdateDraw beside ImGui's NewFrame..Render\n");
   std::printf("  frame:    ButtonFrame beside ImGui's events, clear, build, render, swap\n");
   std::printf("%-9s %8s %12s %12s %11s\n", "figure", "buttons", "ours us", "ImGui us",

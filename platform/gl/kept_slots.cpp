@@ -19,7 +19,10 @@ KeptSlot& KeptSlots::Claim(KeptDrawing& kept, std::uint64_t flush) {
     own->list.Clear();
     return *own;
   }
-  if (own != nullptr) own->owner = 0;  // the flush being built still reads it; swept later
+  if (own != nullptr) {
+    own->owner = 0;  // the flush being built still reads it; swept later
+    abandoned_ = true;
+  }
   std::uint32_t index = 0;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(slots_.size());
@@ -37,6 +40,10 @@ KeptSlot& KeptSlots::Claim(KeptDrawing& kept, std::uint64_t flush) {
 }
 
 void KeptSlots::Sweep(std::uint64_t frame) {
+  const bool allDrawn = drawnThisFrame_ == InUse() && !abandoned_;
+  drawnThisFrame_ = 0;
+  abandoned_ = false;
+  if (allDrawn) return;  // the usual frame: nothing to look for
   for (std::uint32_t index = 0; index < slots_.size(); ++index) {
     KeptSlot& slot = slots_[index];
     if (!slot.inUse || (slot.owner != 0 && slot.lastFrame == frame)) continue;

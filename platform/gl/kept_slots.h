@@ -65,6 +65,11 @@ class KeptSlots {
   // flush being built still draws from it.
   KeptSlot& Claim(KeptDrawing& kept, std::uint64_t flush);
   KeptSlot& operator[](std::uint32_t index) { return slots_[index]; }
+  // Notes a slot drawn in `frame`.
+  void MarkDrawn(KeptSlot& slot, std::uint64_t frame) {
+    if (slot.lastFrame != frame) drawnThisFrame_ += 1;
+    slot.lastFrame = frame;
+  }
   // Frees the slots that `frame` did not draw: their gadgets were hidden or are gone.
   void Sweep(std::uint64_t frame);
   std::size_t InUse() const { return slots_.size() - free_.size(); }
@@ -72,6 +77,8 @@ class KeptSlots {
  private:
   std::vector<KeptSlot> slots_;
   std::vector<std::uint32_t> free_;
+  std::size_t drawnThisFrame_ = 0;
+  bool abandoned_ = false;  // a claim moved to a new slot, leaving its old one to sweep
 };
 
 // A fresh claim for a gadget; claims are never handed out twice.

@@ -173,7 +173,7 @@ void QuadRenderer::EndKeeping() {
 // The slot's quads join the frame where the gadget's Draw would have put them, and the clip is
 // left as that Draw left it.
 void QuadRenderer::ShowKept(std::uint32_t index, KeptSlot& slot) {
-  slot.lastFrame = frame_;
+  kept_.MarkDrawn(slot, frame_);
   slot.drawnInFlush = flush_;
   std::size_t first = 0;
   for (const QuadList::Run& run : slot.list.runs) {

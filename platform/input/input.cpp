@@ -1,5 +1,6 @@
 #include "brindlecove/platform/input.h"
 
+#include <atomic>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,16 @@ struct InputState {
 
 InputState state;
 EventPump pump = SDL_PumpEvents;
+
+// Set by SDL as an event is pushed, so that a query reads SDL's queue, which takes a lock, only
+// when something was added since the last read. A program's own SDL_PushEvent counts too.
+std::atomic<bool> eventsPushed{true};
+bool watchingPushes = false;
+
+int NotePush(void* /*unused*/, SDL_Event* /*unused*/) {
+  eventsPushed.store(true, std::memory_order_relaxed);
+  return 0;
+}
 
 // Index into presses for SDL's button number: left, right, middle, as the queries number them.
 std::optional<int> ButtonIndex(Uint8 sdlButton) {
@@ -156,11 +167,15 @@ void TakeQueuedEvents() {
 void ProcessWaitingEvents() {
   if (state.source == InputSource::kForwarded) return;
   if (!state.pumpedThisFrame) {
+    if (!watchingPushes) SDL_AddEventWatch(NotePush, nullptr);
+    watchingPushes = true;
     const DisplayCallScope displayCall;
     pump();
     state.pumpedThisFrame = true;
+    eventsPushed.store(true, std::memory_order_relaxed);
   }
-  TakeQueuedEvents();
+  // Cleared before the read: a push while it reads is read now or by the next query.
+  if (eventsPushed.exchange(false, std::memory_order_acquire)) TakeQueuedEvents();
 }
 
 }  // namespace
@@ -218,6 +233,8 @@ void EndInputFrame() {
 
 void ResetInputState() {
   state = InputState{};
+  SDL_DelEventWatch(NotePush, nullptr);
+  watchingPushes = false;
 }
 
 void UseEventPump(EventPump newPump) {

@@ -2,18 +2,17 @@
 // when the number changes. Two different looks give the same number with a chance of 1 in 2^64.
 #pragma once
 
-#include <concepts>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
 
-#include "brindlecove/gadgets/export.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
 
-class BRINDLECOVE_GADGETS_EXPORT LookKey {
+class LookKey {
  public:
   // Numbers, enumerations and pointers (a picture or font by identity).
   template <typename T>
@@ -26,8 +25,16 @@ class BRINDLECOVE_GADGETS_EXPORT LookKey {
     return *this;
   }
   LookKey& Add(const Vector2& point) { return Add(point.x).Add(point.y); }
-  LookKey& Add(std::u16string_view text);
-  LookKey& Add(std::string_view text);
+  LookKey& Add(std::u16string_view text) {
+    Mix(text.size());
+    AddBytes(text.data(), text.size() * sizeof(char16_t));
+    return *this;
+  }
+  LookKey& Add(std::string_view text) {
+    Mix(text.size());
+    AddBytes(text.data(), text.size());
+    return *this;
+  }
 
   std::uint64_t Value() const { return hash_; }
 
@@ -36,7 +43,14 @@ class BRINDLECOVE_GADGETS_EXPORT LookKey {
     hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ULL;
     hash_ ^= hash_ >> 29;
   }
-  void AddBytes(const void* data, std::size_t size);
+  void AddBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t at = 0; at < size; at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + at, std::min(sizeof word, size - at));
+      Mix(word);
+    }
+  }
 
   std::uint64_t hash_ = 0xCBF29CE484222325ULL;
 };
