@@ -175,7 +175,10 @@ void ProcessWaitingEvents() {
     eventsPushed.store(true, std::memory_order_relaxed);
   }
   // Cleared before the read: a push while it reads is read now or by the next query.
-  if (eventsPushed.exchange(false, std::memory_order_acquire)) TakeQueuedEvents();
+  if (eventsPushed.load(std::memory_order_relaxed) &&
+      eventsPushed.exchange(false, std::memory_order_acquire)) {
+    TakeQueuedEvents();
+  }
 }
 
 }  // namespace

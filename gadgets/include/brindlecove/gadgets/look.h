@@ -36,12 +36,12 @@ class LookKey {
     return *this;
   }
 
-  std::uint64_t Value() const { return hash_; }
+  std::uint64_t Value() const { return hash_ ^ (hash_ >> 29); }
 
  private:
   void Mix(std::uint64_t word) {
     hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ULL;
-    hash_ ^= hash_ >> 29;
+    hash_ = (hash_ << 23) | (hash_ >> 41);  // so that high bits reach the low ones
   }
   void AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
