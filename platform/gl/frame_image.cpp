@@ -22,6 +22,7 @@ std::unique_ptr<FrameImage> FrameImage::Create(int width, int height) {
     return nullptr;
   }
   glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return std::unique_ptr<FrameImage>(new FrameImage(framebuffer, texture, width, height));
 }
 
@@ -30,6 +31,11 @@ FrameImage::~FrameImage() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &texture_);
+}
+
+void FrameImage::Use(bool drawHere) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, drawHere ? framebuffer_ : 0);
+  glReadBuffer(drawHere ? GL_COLOR_ATTACHMENT0 : GL_BACK);
 }
 
 void FrameImage::CopyToWindow() const {

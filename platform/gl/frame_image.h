@@ -10,13 +10,15 @@ namespace brindlecove {
 class FrameImage {
  public:
   // Null when the driver cannot render to such a texture; the canvas then draws to the window.
-  // Needs the canvas's context current; leaves the image bound for drawing and reading.
+  // Needs the canvas's context current; leaves the window's framebuffer bound.
   static std::unique_ptr<FrameImage> Create(int width, int height);
+  // Drawing and reading from now on go to the image (true) or to the window (false).
+  void Use(bool drawHere) const;
   ~FrameImage();
   FrameImage(const FrameImage&) = delete;
   FrameImage& operator=(const FrameImage&) = delete;
 
-  // Onto the window's back buffer, ready to be presented; the image stays bound.
+  // Onto the window's back buffer, ready to be presented; the image stays in use.
   void CopyToWindow() const;
   void ForgetGlObjects() { ownsGlObjects_ = false; }
 

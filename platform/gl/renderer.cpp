@@ -56,6 +56,15 @@ bool CutAxis(float& start, float& extent, std::uint16_t& from, std::uint16_t& so
   return true;
 }
 
+// What drawing the quads costs the GPU, in pixels: their area, and for each as much again as a
+// quad's corners cost.
+double DrawingCost(std::span<const QuadInstance> quads) {
+  constexpr double kPixelsPerQuad = 512;
+  double cost = 0;
+  for (const QuadInstance& quad : quads) cost += quad.width * quad.height + kPixelsPerQuad;
+  return cost;
+}
+
 }  // namespace
 
 std::optional<QuadInstance> ClipQuad(const QuadInstance& quad, const ClipRect& clip) {
@@ -262,7 +271,11 @@ void QuadRenderer::Flush() {
       Upload();
     }
     const bool sameQuads = samePieces && stats_.quadsUploaded == uploadedBefore;
-    if (!sameQuads) frameChanged_ = true;
+    if (!sameQuads) {
+      frameChanged_ = true;
+      flushCost_ = DrawingCost(uploaded_);
+    }
+    costThisFrame_ += flushCost_;
     DrawOrReuse(sameQuads);
     stats_.quads += static_cast<int>(uploaded_.size());
     quadsThisFrame_ += uploaded_.size();
@@ -281,8 +294,8 @@ void QuadRenderer::DrawOrReuse(bool sameQuads) {
   const bool clearedFirst = clearsThisFrame_ == 1 && flushesThisFrame_ == 0;
   flushesThisFrame_ += 1;
   clearedBeforeFlushes_ = clearedFirst;
-  if (image_ && sameQuads && clearedFirst && lastFrameIsOneClearedFlush_ && pendingClear_ &&
-      pendingClear_ == lastFrameClear_) {
+  if (drawingToImage_ && sameQuads && clearedFirst && lastFrameIsOneClearedFlush_ &&
+      pendingClear_ && pendingClear_ == lastFrameClear_) {
     pendingClear_.reset();
     return;
   }
@@ -304,6 +317,7 @@ void QuadRenderer::EndFrame() {
   lastFrameIsOneClearedFlush_ =
       clearedBeforeFlushes_ && clearsThisFrame_ == 1 && flushesThisFrame_ == 1;
   lastFrameClear_ = clearColour_;
+  ChooseTarget();
   frameChanged_ = false;
   quadsLastFrame_ = quadsThisFrame_;
   quadsThisFrame_ = 0;
@@ -313,8 +327,21 @@ void QuadRenderer::EndFrame() {
   frame_ += 1;
 }
 
+// A frame that costs more to draw than copying the canvas is drawn into the kept image, so that
+// it need not be drawn again while it stays the same; a cheaper one straight to the window.
+void QuadRenderer::ChooseTarget() {
+  const double canvasPixels = static_cast<double>(canvasWidth_) * canvasHeight_;
+  const bool toImage = image_ != nullptr && costThisFrame_ >= canvasPixels;
+  costThisFrame_ = 0;
+  // Drawn to the window, the frame is not in the image.
+  if (!drawingToImage_) lastFrameIsOneClearedFlush_ = false;
+  if (toImage == drawingToImage_) return;
+  drawingToImage_ = toImage;
+  image_->Use(toImage);
+}
+
 void QuadRenderer::CopyToWindow() const {
-  if (image_) image_->CopyToWindow();
+  if (drawingToImage_) image_->CopyToWindow();
 }
 
 void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -336,7 +363,6 @@ std::vector<std::uint8_t> QuadRenderer::ReadPixels(int x, int y, int width, int 
   ClearIfAsked();
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> bottomUp(rowBytes * height);
-  glReadBuffer(image_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, canvasHeight_ - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                bottomUp.data());

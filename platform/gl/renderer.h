@@ -30,9 +30,9 @@ BRINDLECOVE_GL_EXPORT std::optional<QuadInstance> ClipQuad(const QuadInstance& q
 
 class QuadRenderer {
  public:
-  // Where frames are drawn: the current framebuffer (a host's window), or an image that the
-  // renderer keeps and copies to its own window (CopyToWindow), which spares drawing a frame
-  // that is the last one again.
+  // Where frames are drawn: the current framebuffer (a host's window), or, for a frame that
+  // costs more to draw than a copy of the canvas, an image that the renderer keeps and copies to
+  // its own window (CopyToWindow), which spares drawing such a frame again while it stays the same.
   enum class FrameTarget { kCurrent, kKeptImage };
   // Needs the canvas's GL context current.
   static Result<std::unique_ptr<QuadRenderer>> Create(int canvasWidth, int canvasHeight,
@@ -102,6 +102,7 @@ class QuadRenderer {
   void UploadChangedPieces();
   void DrawPieces();
   void DrawOrReuse(bool sameQuads);
+  void ChooseTarget();
   void ClearIfAsked();
 
   int canvasWidth_, canvasHeight_;
@@ -124,6 +125,8 @@ class QuadRenderer {
   std::array<std::uint8_t, 3> clearColour_{};
   // Frames drawn into the kept image: a frame of one clear and then one flush is not drawn again.
   std::unique_ptr<FrameImage> image_;
+  bool drawingToImage_ = false;
+  double flushCost_ = 0, costThisFrame_ = 0;  // see DrawingCost
   std::optional<std::array<std::uint8_t, 3>> pendingClear_;
   int clearsThisFrame_ = 0, flushesThisFrame_ = 0;
   bool clearedBeforeFlushes_ = false;

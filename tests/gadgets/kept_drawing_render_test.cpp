@@ -227,20 +227,26 @@ TEST_F(KeptDrawingTest, AFrameLikeTheLastIsNotDrawnAgainYetShowsTheSame) {
       {"clear colour", [](TButton&) { SetClearColor(0, 0, 0); }, true},
       {"cleared twice", [](TButton&) { ClearCanvas(); }, true},
   };
-  // The frames shown, each read after its ShowFrame, before the next begins.
+  // The frames shown, each read as it is presented. The button covers the canvas: a frame that
+  // costs less than copying the canvas is drawn every time.
   const auto run = [this, &steps](bool keep) {
     SetClearColor(kClear[0], kClear[1], kClear[2]);
     const auto button = MakeButton();
+    button->SetPostion(0, 0);
+    button->Resize(kCanvasWidth, kCanvasHeight);
     button->KeepDrawing(keep);
     std::vector<std::pair<std::vector<std::uint8_t>, int>> shown;
+    std::vector<std::uint8_t> presented;
+    SetFrameObserver([&presented](int) { presented = Area(); });
     for (const Step& step : steps) {
       step.change(*button);
       ClearCanvas();
       button->Update(0);
       button->DrawGadget(0);
       ShowFrame(0);
-      shown.emplace_back(Area(), LastFrameStats().drawCalls);
+      shown.emplace_back(presented, LastFrameStats().drawCalls);
     }
+    SetFrameObserver(nullptr);
     return shown;
   };
   const auto fresh = run(false);
@@ -251,6 +257,14 @@ TEST_F(KeptDrawingTest, AFrameLikeTheLastIsNotDrawnAgainYetShowsTheSame) {
     if (steps[i].drawn) {
       EXPECT_EQ(kept[i].second > 0, *steps[i].drawn);
     }
+  }
+
+  const auto small = MakeButton();
+  for (int frame = 0; frame < 3; ++frame) {
+    ClearCanvas();
+    small->DrawGadget(0);
+    ShowFrame(0);
+    EXPECT_GT(LastFrameStats().drawCalls, 0);
   }
 }
 

@@ -16,8 +16,8 @@ class LookKey {
  public:
   // Numbers, enumerations and pointers (a picture or font by identity).
   template <typename T>
-    requires(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>)
-  LookKey& Add(T value) {
+  requires(std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+           std::is_pointer_v<T>) LookKey& Add(T value) {
     static_assert(sizeof(T) <= sizeof(std::uint64_t));
     std::uint64_t word = 0;
     std::memcpy(&word, &value, sizeof value);
