@@ -111,8 +111,8 @@ std::vector<std::uint8_t> NearestReference(const TImage& image, double x, double
       const double v = (py + 0.5 - y) / height;
       Rgba pixel = kClear;
       if (u >= 0 && u < 1 && v >= 0 && v < 1) {
-        const int texel = static_cast<int>(v * image.height) * image.width +
-                          static_cast<int>(u * image.width);
+        const int texel =
+            static_cast<int>(v * image.height) * image.width + static_cast<int>(u * image.width);
         std::copy_n(image.pixels.begin() + std::ptrdiff_t{texel} * 4, 4, pixel.begin());
       }
       out.insert(out.end(), pixel.begin(), pixel.end());
