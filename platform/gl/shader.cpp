@@ -33,9 +33,9 @@ void main() {
 }
 )";
 
-// Masked blending: below half alpha is not drawn, the rest is drawn opaque. Unfiltered glyphs
-// on a filtered page are sampled at the centre of the texel that nearest sampling would pick,
-// where filtering gives that texel exactly (pages are a power of two, so the centre is exact).
+// Masked blending: below half alpha is not drawn, the rest is drawn opaque. Unfiltered pictures
+// on a filtered page fetch the texel that nearest sampling would pick: the one under the clamped
+// coordinate, so never outside their source.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 sourceCoord;
 flat in vec4 bounds;
@@ -45,8 +45,12 @@ uniform vec2 pageSize;
 out vec4 colour;
 void main() {
   vec2 coord = clamp(sourceCoord, bounds.xy, bounds.zw);
-  if ((sampling & 2u) != 0u) coord = (floor(coord * pageSize) + 0.5) / pageSize;
-  vec4 texel = texture(picture, coord);
+  vec4 texel;
+  if ((sampling & 2u) != 0u) {
+    texel = texelFetch(picture, ivec2(floor(coord * pageSize)), 0);
+  } else {
+    texel = texture(picture, coord);
+  }
   if (texel.a < 0.5) discard;
   colour = vec4((sampling & 1u) != 0u ? texel.rgb / texel.a : texel.rgb, 1.0);
 }

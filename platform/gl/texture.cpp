@@ -62,17 +62,17 @@ struct Placement {
   PackedRect area;
 };
 
-std::optional<Placement> PlaceOnSharedPage(const TextureLayout& layout, bool filtered) {
+// Shared pages are all filtered: an unfiltered picture on one has its texels fetched whole.
+std::optional<Placement> PlaceOnSharedPage(const TextureLayout& layout) {
   const int width = layout.columns * layout.frameWidth;
   const int height = layout.framesPerColumn * layout.frameHeight;
   auto& pages = SharedPages();
   for (const auto& page : pages) {
-    if (page->Filtered() != filtered) continue;
     if (const auto area = page->Place(width, height)) return Placement{page, *area};
   }
   pages.push_back(
-      std::make_shared<TexturePage>(MakeGlTexture(kAtlasPageSide, kAtlasPageSide, filtered, false),
-                                    kAtlasPageSide, kAtlasPageSide, filtered, true));
+      std::make_shared<TexturePage>(MakeGlTexture(kAtlasPageSide, kAtlasPageSide, true, false),
+                                    kAtlasPageSide, kAtlasPageSide, true, true));
   if (const auto area = pages.back()->Place(width, height)) return Placement{pages.back(), *area};
   return std::nullopt;
 }
@@ -87,10 +87,9 @@ Placement PlaceAlone(const TextureLayout& layout, bool filtered, bool mipmapped)
 
 // Mipmapped pictures and those too large for a page keep a texture of their own.
 std::optional<std::pair<Placement, TextureLayout>> Place(const TexturePixels& source) {
-  const bool pageFiltered = source.filtered || source.unscaled;
   if (!source.mipmapped) {
     if (const auto layout = LayOut(source, kAtlasPageSide)) {
-      if (auto placed = PlaceOnSharedPage(*layout, pageFiltered)) {
+      if (auto placed = PlaceOnSharedPage(*layout)) {
         return std::pair{std::move(*placed), *layout};
       }
     }

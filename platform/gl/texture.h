@@ -1,6 +1,8 @@
 // Where pictures and font atlases live on the GPU, placed lazily on first draw. Most share a few
-// atlas pages, so that a frame's quads need few texture changes; a picture too large for a page,
-// or with mip levels (which would bleed across an atlas), keeps a texture of its own.
+// filtered atlas pages, whatever their own filter, so that a frame's quads need few texture
+// changes: the shader reads an unfiltered picture there texel by texel, as nearest sampling
+// would. A picture too large for a page, or with mip levels (which would bleed across an atlas),
+// keeps a texture of its own, filtered as the picture asks.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +22,8 @@ struct TexturePixels {
   int frames = 1;
   bool filtered = false;
   bool mipmapped = false;
-  // Drawn only at its own size, as glyphs are: an unfiltered one then shares a filtered page and
-  // is sampled at texel centres, which gives exactly what nearest sampling would.
+  // Drawn only at its own size, as glyphs are. Placement no longer depends on it: unfiltered
+  // pictures of any size share the filtered pages.
   bool unscaled = false;
 };
 
@@ -32,7 +34,7 @@ struct TexelPoint {
 // How the shader reads a picture's texels.
 enum QuadMode : std::uint32_t {
   kQuadPremultiplied = 1,  // stored premultiplied: divided back by alpha
-  kQuadFetchTexels = 2,    // sampled at texel centres: nearest, whatever the page's filter
+  kQuadFetchTexels = 2,    // the texel nearest sampling picks, whatever the page's filter
 };
 
 // The context that textures are made in now; 0 while none is open.

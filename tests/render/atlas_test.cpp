@@ -2,7 +2,9 @@
 // given back, and text quads that are kept but never stale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "brindlecove/platform/font.h"
 #include "platform/gl/canvas_layer.h"
@@ -57,18 +59,20 @@ TEST_F(AtlasTest, NeighboursOnAPageDoNotBleedWhenScaled) {
   }
 }
 
-TEST_F(AtlasTest, PicturesAndGlyphsShareDrawCallsUnlessTheFilterChanges) {
+TEST_F(AtlasTest, PicturesOfEitherFilterAndGlyphsShareDrawCalls) {
   const FontRef smooth =
       LoadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12, kFontSmooth);
   ASSERT_NE(smooth, nullptr);
   const auto filtered = MakeImage(2, 2, Filled(4, kRed), kImageFiltered);
   const auto plain = MakeImage(2, 2, Filled(4, kGreen));
+  const auto mipmapped = MakeImage(2, 2, Filled(4, kWhite), kImageMipmapped);
   struct Case {
-    const char* pattern;  // f: filtered picture, s: smooth text, d: default-font text, p: plain
+    // f: filtered picture, p: plain one, m: mipmapped one, s: smooth text, d: default-font text
+    const char* pattern;
     int drawCalls;
   };
-  for (const Case& c : {Case{"fsfsfs", 1}, Case{"fdfdfd", 1}, Case{"fsdfsd", 1}, Case{"fpfp", 4},
-                        Case{"ffsspp", 2}}) {
+  for (const Case& c : {Case{"fsfsfs", 1}, Case{"fdfdfd", 1}, Case{"fsdfsd", 1}, Case{"fpfp", 1},
+                        Case{"ffsspp", 1}, Case{"pdpsfp", 1}, Case{"fmf", 3}}) {
     SCOPED_TRACE(c.pattern);
     for (const char* at = c.pattern; *at != '\0'; ++at) {
       switch (*at) {
@@ -78,6 +82,9 @@ TEST_F(AtlasTest, PicturesAndGlyphsShareDrawCallsUnlessTheFilterChanges) {
         case 'p':
           DrawImageScaled(plain.get(), 0, 0, 4, 4, 0);
           break;
+        case 'm':
+          DrawImageScaled(mipmapped.get(), 0, 0, 4, 4, 0);
+          break;
         default:
           SetCurrentFont(*at == 's' ? smooth : nullptr);
           DrawText(u"Go", 10, 10);
@@ -86,6 +93,73 @@ TEST_F(AtlasTest, PicturesAndGlyphsShareDrawCallsUnlessTheFilterChanges) {
     ShowFrame(0);
     EXPECT_EQ(LastFrameStats().drawCalls, c.drawCalls);
     EXPECT_EQ(LastFrameStats().textureBinds, c.drawCalls);
+  }
+}
+
+struct Region {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// What nearest sampling shows of `image` drawn at (x, y), `width` by `height`, in `region` of the
+// canvas: the texel under each pixel's centre, or the clear colour off the picture.
+std::vector<std::uint8_t> NearestReference(const TImage& image, double x, double y, double width,
+                                           double height, const Region& region) {
+  std::vector<std::uint8_t> out;
+  for (int py = region.y; py < region.y + region.height; ++py) {
+    for (int px = region.x; px < region.x + region.width; ++px) {
+      const double u = (px + 0.5 - x) / width;
+      const double v = (py + 0.5 - y) / height;
+      Rgba pixel = kClear;
+      if (u >= 0 && u < 1 && v >= 0 && v < 1) {
+        const int texel =
+            static_cast<int>(v * image.height) * image.width + static_cast<int>(u * image.width);
+        std::copy_n(image.pixels.begin() + std::ptrdiff_t{texel} * 4, 4, pixel.begin());
+      }
+      out.insert(out.end(), pixel.begin(), pixel.end());
+    }
+  }
+  return out;
+}
+
+TEST_F(AtlasTest, ScaledUnfilteredPictureOnASharedPageMatchesNearestSampling) {
+  constexpr int kWidth = 7, kHeight = 5;
+  std::vector<Rgba> texels;
+  for (int ty = 0; ty < kHeight; ++ty) {
+    for (int tx = 0; tx < kWidth; ++tx) {
+      texels.push_back({static_cast<std::uint8_t>(30 + 30 * tx), static_cast<std::uint8_t>(40 * ty),
+                        static_cast<std::uint8_t>(90 + 5 * (tx + ty)), 255});
+    }
+  }
+  // White filtered neighbours on either side on the page: nothing of them may show.
+  const auto left = MakeImage(3, kHeight, Filled(3 * kHeight, kWhite), kImageFiltered);
+  const auto picture = MakeImage(kWidth, kHeight, texels);
+  const auto right = MakeImage(3, kHeight, Filled(3 * kHeight, kWhite), kImageFiltered);
+  for (const auto* image : {left.get(), picture.get(), right.get()}) {
+    DrawImageScaled(image, 90, 58, 3, 3, 0);
+  }
+  ASSERT_EQ(Placed(*left).Page(), Placed(*picture).Page());
+  ASSERT_EQ(Placed(*right).Page(), Placed(*picture).Page());
+  ASSERT_EQ(Placed(*picture).FrameOrigin(0).x, Placed(*left).FrameOrigin(0).x + 3);
+  ASSERT_EQ(Placed(*right).FrameOrigin(0).x, Placed(*picture).FrameOrigin(0).x + kWidth);
+
+  // Positions whose pixel centres keep clear of texel and picture edges, so that the rasteriser's
+  // snapping cannot tip a pixel either way.
+  struct Case {
+    double scaleX, scaleY, x, y;
+  };
+  for (const Case& c : {Case{2.5, 2.5, 3.3, 2.7}, Case{3.0 / 7, 3.0 / 7, 40.3, 3.9},
+                        Case{2.5, 3.0 / 7, 10.8, 30.9}, Case{3.0 / 7, 2.5, 60.3, 20.3}}) {
+    SCOPED_TRACE(::testing::Message() << c.scaleX << " x " << c.scaleY);
+    ClearCanvas();
+    const double width = kWidth * c.scaleX;
+    const double height = kHeight * c.scaleY;
+    DrawImageScaled(picture.get(), static_cast<float>(c.x), static_cast<float>(c.y),
+                    static_cast<float>(width), static_cast<float>(height), 0);
+    // The picture and a margin of two pixels round it.
+    const Region region{static_cast<int>(c.x) - 2, static_cast<int>(c.y) - 2,
+                        static_cast<int>(width) + 5, static_cast<int>(height) + 5};
+    EXPECT_EQ(ReadCanvasPixels(region.x, region.y, region.width, region.height),
+              NearestReference(*picture, c.x, c.y, width, height, region));
   }
 }
 

@@ -12,7 +12,8 @@ class FrameTest : public CanvasTest {
   void TearDown() override { SetFrameObserver(nullptr); }
 
   std::shared_ptr<TImage> red = MakeImage(2, 2, Filled(4, {255, 0, 0, 255}));
-  std::shared_ptr<TImage> green = MakeImage(2, 2, Filled(4, {0, 255, 0, 255}), kImageFiltered);
+  // Mipmapped: a texture of its own, apart from red's atlas page.
+  std::shared_ptr<TImage> green = MakeImage(2, 2, Filled(4, {0, 255, 0, 255}), kImageMipmapped);
 };
 
 TEST_F(FrameTest, QuadsOnOneTextureShareADrawCall) {
