@@ -83,8 +83,7 @@ void DrawText(std::u16string_view text, float x, float y) {
   const TexturePixels source{.pixels = font->atlasPixels.data(),
                              .frameWidth = font->atlasWidth,
                              .frameHeight = font->atlasHeight,
-                             .filtered = font->smooth,
-                             .unscaled = true};
+                             .filtered = font->smooth};
   const GpuTexture* texture = EnsureTexture(font->texture, source);
   if (texture == nullptr) return;
   renderer->DrawMoved(texture->Page(), runs->Find(text, *font, *texture), x, y);

@@ -22,9 +22,6 @@ struct TexturePixels {
   int frames = 1;
   bool filtered = false;
   bool mipmapped = false;
-  // Drawn only at its own size, as glyphs are. Placement no longer depends on it: unfiltered
-  // pictures of any size share the filtered pages.
-  bool unscaled = false;
 };
 
 struct TexelPoint {
