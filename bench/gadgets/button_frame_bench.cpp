@@ -344,8 +344,9 @@ void PrintSummary(const FrameTimes& times) {
       {"geometry", "ButtonUpdateDraw/real:1", "ImGuiButtonUpdateDraw"},
       {"frame", "ButtonFrame/real:1", "ImGuiButtonFrame"},
   };
-  std::printf("\nOurs beside Dear ImGui on the real canvas, main-thread CPU time per frame, "
-              "median:\n");
+  std::printf(
+      "\nOurs beside Dear ImGui on the real canvas, main-thread CPU time per frame, "
+      "median:\n");
   std::printf("  geometry: ButtonUpdateDraw beside ImGui's NewFrame..Render\n");
   std::printf("  frame:    ButtonFrame beside ImGui's events, clear, build, render, swap\n");
   std::printf("%-9s %8s %12s %12s %11s\n", "figure", "buttons", "ours us", "ImGui us",

@@ -60,10 +60,11 @@ TEST_F(KeptDrawingTest, AChangeShowsInItsOwnFrameAsAFreshDrawingShowsIt) {
     const char* what;
     std::function<void(TButton&)> change;
   };
-  const FontRef otherFont = DefaultFontLatin1();
+  const FontRef& otherFont = DefaultFontLatin1();
   const Case cases[] = {
       {"caption", [](TButton& b) { b.caption = u"Stop"; }},
-      {"caption aligned", [](TButton& b) {
+      {"caption aligned",
+       [](TButton& b) {
          b.caption = u"Stop";
          b.SetAlign(CaptionAlign::kRight);
        }},
@@ -71,17 +72,20 @@ TEST_F(KeptDrawingTest, AChangeShowsInItsOwnFrameAsAFreshDrawingShowsIt) {
       {"position", [](TButton& b) { b.SetPostion(30, 25); }},
       {"size", [](TButton& b) { b.Resize(80, 30); }},
       {"hidden", [](TButton& b) { b.SetVisible(0); }},
-      {"switched on, without the hover frame", [](TButton& b) {
+      {"switched on, without the hover frame",
+       [](TButton& b) {
          b.typ = TButton::Kind::kSwitch;
          b.switch_ = 1;
          b.hover = 0;
        }},
-      {"kind: switched on", [](TButton& b) {
+      {"kind: switched on",
+       [](TButton& b) {
          b.typ = TButton::Kind::kSwitch;
          b.switch_ = 1;
        }},
       {"picture", [this](TButton& b) { b.gfx = MakeImage(1, 1, {kYellow}, kImageFiltered); }},
-      {"font", [otherFont](TButton& b) {
+      {"font",
+       [otherFont](TButton& b) {
          b.font = otherFont;
          b.caption = u"\u00e9";
        }},
@@ -181,8 +185,9 @@ TEST_F(KeptDrawingTest, AnUnchangedFrameUploadsNothingAndDrawsOncePerPage) {
   auto window = TWindow::CreateWindow(0, 0, 400, 300, nullptr, nullptr);
   std::vector<std::shared_ptr<TButton>> buttons;
   for (int i = 0; i < 40; ++i) {
-    auto button = TButton::CreateButton(static_cast<float>(i % 4 * 100),
-                                        static_cast<float>(i / 4 * 20), 100, 20, strip_, nullptr);
+    const int column = i % 4, row = i / 4;
+    auto button = TButton::CreateButton(static_cast<float>(column * 100),
+                                        static_cast<float>(row * 20), 100, 20, strip_, nullptr);
     button->InitButton(u"Go " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)), true,
                        ButtonKind::kPush, CaptionAlign::kCentred);
     window->AddGadget(button);

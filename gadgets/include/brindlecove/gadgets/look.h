@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -14,14 +15,18 @@ namespace brindlecove {
 
 class LookKey {
  public:
-  // Numbers, enumerations and pointers (a picture or font by identity).
+  // Numbers and enumerations.
   template <typename T>
-  requires(std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-           std::is_pointer_v<T>) LookKey& Add(T value) {
+  requires(std::is_arithmetic_v<T> || std::is_enum_v<T>) LookKey& Add(T value) {
     static_assert(sizeof(T) <= sizeof(std::uint64_t));
     std::uint64_t word = 0;
     std::memcpy(&word, &value, sizeof value);
     Mix(word);
+    return *this;
+  }
+  // A picture, a font or any object by its identity.
+  LookKey& Add(const void* identity) {
+    Mix(std::bit_cast<std::uintptr_t>(identity));
     return *this;
   }
   LookKey& Add(const Vector2& point) { return Add(point.x).Add(point.y); }
