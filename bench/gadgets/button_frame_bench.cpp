@@ -7,7 +7,8 @@
 //   ButtonUpdateDraw  the window's Update and Draw: the whole frame's toolkit work, with the
 //                     pointer queries and hit tests;
 //   ButtonFrame       a whole unpaced frame on the real canvas: clear, Update, Draw, flush,
-//                     present, with the draw calls, texture binds and page faults it took.
+//                     present, with the draw calls, texture binds and page faults it took;
+//   ButtonFrameAllChanged  the same with every button moved in each frame: none is kept.
 // Compare runs with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true; the
 // pointer rests outside every button, so no input arrives during a run.
 //
@@ -171,12 +172,20 @@ void CountFaultsOf(benchmark::State& state, Frame frame) {
       static_cast<double>(MinorPageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 
-void ButtonFrame(benchmark::State& state) {
+// Whole frames; with `allChange`, every button moves by a pixel and back in turn, so that each is
+// drawn afresh every frame.
+void WholeFrames(benchmark::State& state, bool allChange) {
   const int buttons = static_cast<int>(state.range(1));
   UsePlatform(Shared().real);
   const auto window = MakeWindow(buttons);
-  CountFaultsOf(state, [&window] {
+  float shift = 1;
+  CountFaultsOf(state, [&window, &shift, allChange] {
     ClearCanvas();
+    if (allChange) {
+      for (std::size_t i = 0; i < window->gadgets->Count(); ++i)
+        window->gadgets->At(i)->Move(shift, 0);
+      shift = -shift;
+    }
     window->Update(0);
     window->Draw();
     ShowDrawnFrame();
@@ -187,6 +196,14 @@ void ButtonFrame(benchmark::State& state) {
   state.counters["quads"] = stats.quads;
   state.counters["uploaded"] = stats.quadsUploaded;
   ReportPerButton(state, buttons);
+}
+
+void ButtonFrame(benchmark::State& state) {
+  WholeFrames(state, false);
+}
+
+void ButtonFrameAllChanged(benchmark::State& state) {
+  WholeFrames(state, true);
 }
 
 #ifdef BRINDLECOVE_IMGUI_PEER
@@ -251,6 +268,11 @@ BENCHMARK(ButtonUpdateDraw)->Apply(PlatformCases<10000>);
 BENCHMARK(ButtonFrame)
     ->ArgNames({"real", "buttons"})
     ->Args({kReal, 100})
+    ->Args({kReal, 10000})
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ButtonFrameAllChanged)
+    ->ArgNames({"real", "buttons"})
     ->Args({kReal, 10000})
     ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMillisecond);
