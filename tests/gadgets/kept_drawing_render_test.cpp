@@ -83,7 +83,7 @@ TEST_F(KeptDrawingTest, AChangeShowsInItsOwnFrameAsAFreshDrawingShowsIt) {
          b.typ = TButton::Kind::kSwitch;
          b.switch_ = 1;
        }},
-      {"picture", [this](TButton& b) { b.gfx = MakeImage(1, 1, {kYellow}, kImageFiltered); }},
+      {"picture", [](TButton& b) { b.gfx = MakeImage(1, 1, {kYellow}, kImageFiltered); }},
       {"font",
        [otherFont](TButton& b) {
          b.font = otherFont;
