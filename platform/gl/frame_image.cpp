@@ -39,9 +39,10 @@ void FrameImage::Use(bool drawHere) const {
 }
 
 void FrameImage::CopyToWindow() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
 }
 
 }  // namespace brindlecove

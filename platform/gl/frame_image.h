@@ -18,7 +18,7 @@ class FrameImage {
   FrameImage(const FrameImage&) = delete;
   FrameImage& operator=(const FrameImage&) = delete;
 
-  // Onto the window's back buffer, ready to be presented; the image stays in use.
+  // Onto the window's back buffer, ready to be presented; Use then says where drawing goes next.
   void CopyToWindow() const;
   void ForgetGlObjects() { ownsGlObjects_ = false; }
 

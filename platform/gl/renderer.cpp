@@ -317,6 +317,7 @@ void QuadRenderer::EndFrame() {
   lastFrameIsOneClearedFlush_ =
       clearedBeforeFlushes_ && clearsThisFrame_ == 1 && flushesThisFrame_ == 1;
   lastFrameClear_ = clearColour_;
+  frameInImage_ = drawingToImage_;
   ChooseTarget();
   frameChanged_ = false;
   quadsLastFrame_ = quadsThisFrame_;
@@ -340,8 +341,11 @@ void QuadRenderer::ChooseTarget() {
   image_->Use(toImage);
 }
 
+// The frame just ended, whichever target the next one has.
 void QuadRenderer::CopyToWindow() const {
-  if (drawingToImage_) image_->CopyToWindow();
+  if (!frameInImage_) return;
+  image_->CopyToWindow();
+  image_->Use(drawingToImage_);
 }
 
 void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

@@ -60,7 +60,8 @@ class QuadRenderer {
   // frame showed anything that the one before did not.
   void EndFrame();
   bool LastFrameChanged() const { return lastFrameChanged_; }
-  // Before the window's buffers are swapped.
+  // After EndFrame, before the window's buffers are swapped: the frame that ended, when it was
+  // drawn into the kept image.
   void CopyToWindow() const;
   // Quads drawn from now on are cut to the rectangle, on the CPU, so that they still batch.
   void SetClip(const ClipRect& clip) { clip_ = clip; }
@@ -126,6 +127,7 @@ class QuadRenderer {
   // Frames drawn into the kept image: a frame of one clear and then one flush is not drawn again.
   std::unique_ptr<FrameImage> image_;
   bool drawingToImage_ = false;
+  bool frameInImage_ = false;                 // the frame last ended was drawn into the image
   double flushCost_ = 0, costThisFrame_ = 0;  // see DrawingCost
   std::optional<std::array<std::uint8_t, 3>> pendingClear_;
   int clearsThisFrame_ = 0, flushesThisFrame_ = 0;
