@@ -27,7 +27,6 @@ std::unique_ptr<FrameImage> FrameImage::Create(int width, int height) {
 }
 
 FrameImage::~FrameImage() {
-  if (!ownsGlObjects_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &texture_);

@@ -20,7 +20,6 @@ class FrameImage {
 
   // Onto the window's back buffer, ready to be presented; Use then says where drawing goes next.
   void CopyToWindow() const;
-  void ForgetGlObjects() { ownsGlObjects_ = false; }
 
  private:
   FrameImage(unsigned framebuffer, unsigned texture, int width, int height)
@@ -28,7 +27,6 @@ class FrameImage {
 
   unsigned framebuffer_, texture_;
   int width_, height_;
-  bool ownsGlObjects_ = true;
 };
 
 }  // namespace brindlecove

@@ -71,7 +71,6 @@ class QuadRenderer {
   std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
   // Counts since the last call.
   RenderStats TakeStats();
-  std::size_t KeptDrawings() const { return kept_.InUse(); }
 
   // For a host's canvas, which follows its window's size; needs the renderer's program in use.
   void SetCanvasSize(int canvasWidth, int canvasHeight);
