@@ -177,4 +177,15 @@ FontScope::~FontScope() {
   if (active_) ActivePlatform().SetCurrentFont(saved_);
 }
 
+ColorScope::ColorScope(std::optional<Color> color) : active_(color.has_value()) {
+  if (!active_) return;
+  ToolkitPlatform& platform = ActivePlatform();
+  saved_ = platform.CurrentColor();
+  platform.SetColor(*color);
+}
+
+ColorScope::~ColorScope() {
+  if (active_) ActivePlatform().SetColor(saved_);
+}
+
 }  // namespace brindlecove

@@ -52,6 +52,9 @@ void RecordingPlatform::ClearRecords() {
   images.clear();
   texts.clear();
   rects.clear();
+  rectColors.clear();
+  imageParts.clear();
+  blendModes.clear();
   clips.clear();
   fontsSet.clear();
   fontQueries = 0;
@@ -76,11 +79,11 @@ void RecordingPlatform::FlushKeyboard() {
 
 void RecordingPlatform::DrawImageScaled(const TImage* image, float x, float y, float width,
                                         float height, int frame) {
-  images.push_back(ImageDraw{image, x, y, width, height, frame});
+  images.push_back(ImageDraw{image, x, y, width, height, frame, color_});
 }
 
 void RecordingPlatform::DrawText(std::u16string_view text, float x, float y) {
-  texts.push_back(TextDraw{std::u16string(text), x, y, current_, clip_});
+  texts.push_back(TextDraw{std::u16string(text), x, y, current_, clip_, color_});
 }
 
 FontRef RecordingPlatform::CurrentFont() {
@@ -176,6 +179,34 @@ void RecordingPlatform::ClearClip() {
 void RecordingPlatform::FillRect(float x, float y, float width, float height) {
   ++optionQueries;
   rects.push_back(RectDraw{x, y, width, height});
+  rectColors.push_back(color_);
+}
+
+void RecordingPlatform::SetColor(Color color) {
+  ++optionQueries;
+  color_ = color;
+}
+
+Color RecordingPlatform::CurrentColor() {
+  ++optionQueries;
+  return color_;
+}
+
+void RecordingPlatform::SetBlendMode(BlendMode mode) {
+  ++optionQueries;
+  blend_ = mode;
+  blendModes.push_back(mode);
+}
+
+BlendMode RecordingPlatform::CurrentBlendMode() {
+  ++optionQueries;
+  return blend_;
+}
+
+void RecordingPlatform::DrawImagePart(const TImage* image, int frame, PixelRect source, float x,
+                                      float y, float width, float height) {
+  ++optionQueries;
+  imageParts.push_back(ImagePartDraw{image, frame, source, x, y, width, height});
 }
 
 const RecordingPlatform::Metric& RecordingPlatform::CurrentMetric() const {

@@ -18,6 +18,14 @@ struct ImageDraw {
   const TImage* image = nullptr;
   float x = 0, y = 0, width = 0, height = 0;
   int frame = 0;
+  Color color;  // current when drawn
+};
+
+struct ImagePartDraw {
+  const TImage* image = nullptr;
+  int frame = 0;
+  PixelRect source;
+  float x = 0, y = 0, width = 0, height = 0;
 };
 
 struct RectDraw {
@@ -30,6 +38,7 @@ struct TextDraw {
   float x = 0, y = 0;
   FontRef font;                  // current when drawn
   std::optional<RectDraw> clip;  // the clip rectangle when drawn
+  Color color;                   // current when drawn
 };
 
 class RecordingPlatform : public ToolkitPlatform {
@@ -79,10 +88,19 @@ class RecordingPlatform : public ToolkitPlatform {
   void SetClip(float x, float y, float width, float height) override;
   void ClearClip() override;
   void FillRect(float x, float y, float width, float height) override;
+  void SetColor(Color color) override;
+  Color CurrentColor() override;
+  void SetBlendMode(BlendMode mode) override;
+  BlendMode CurrentBlendMode() override;
+  void DrawImagePart(const TImage* image, int frame, PixelRect source, float x, float y,
+                     float width, float height) override;
 
   std::vector<ImageDraw> images;
   std::vector<TextDraw> texts;
   std::vector<RectDraw> rects;                 // FillRect
+  std::vector<Color> rectColors;               // the colour of each of rects
+  std::vector<ImagePartDraw> imageParts;       // DrawImagePart
+  std::vector<BlendMode> blendModes;           // every SetBlendMode argument
   std::vector<std::optional<RectDraw>> clips;  // every SetClip (its rectangle) and ClearClip
   std::u16string clipboard;
   std::vector<FontRef> fontsSet;  // every SetCurrentFont argument, null included
@@ -91,7 +109,7 @@ class RecordingPlatform : public ToolkitPlatform {
   int canvasWidth = 800;
   int canvasHeight = 600;
   // Calls of what only the gadgets' newer options use (held button, wheel, sizes, keys, the
-  // clipboard, clipping, plain rectangles).
+  // clipboard, clipping, plain rectangles, colours, blending, picture parts).
   int optionQueries = 0;
 
  private:
@@ -111,6 +129,8 @@ class RecordingPlatform : public ToolkitPlatform {
   std::map<int, int> keyPresses_;
   std::map<std::pair<int, KeyModifiers>, int> shortcutPresses_;
   std::optional<RectDraw> clip_;
+  Color color_;
+  BlendMode blend_ = BlendMode::kMasked;
   bool leftHeld_ = false;
   int wheel_ = 0;
 };

@@ -87,6 +87,9 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   virtual void ClickSwitch();
   // Folds what the gadget shows into the look; a derived type adds to its base's.
   virtual void AddLook(LookKey& look) const;
+  // The smallest size that shows the gadget's content whole, which a layout gives it at least
+  // (docs/architecture.md). The base answers the size as placed.
+  virtual Vector2 ContentSize() const { return size; }
 
   std::uint8_t isChild = 0;  // 1 once the gadget has a parent; never cleared
   // The gadget whose position this one follows. Weak, so that a window holding its gadgets is
@@ -138,6 +141,20 @@ class BRINDLECOVE_GADGETS_EXPORT FontScope {
 
  private:
   FontRef saved_;
+  bool active_;
+};
+
+// Makes a drawing colour current for its lifetime and restores the previous one; with no colour
+// it leaves the current colour alone.
+class BRINDLECOVE_GADGETS_EXPORT ColorScope {
+ public:
+  explicit ColorScope(std::optional<Color> color);
+  ColorScope(const ColorScope&) = delete;
+  ColorScope& operator=(const ColorScope&) = delete;
+  ~ColorScope();
+
+ private:
+  Color saved_;
   bool active_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "brindlecove/platform/color.h"
 #include "brindlecove/platform/core_export.h"
 #include "brindlecove/platform/keys.h"
 #include "brindlecove/platform/refs.h"
@@ -60,6 +61,16 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual void ClearClip() {}
   // A rectangle filled with the drawing colour.
   virtual void FillRect(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
+  // The drawing colour tints pictures and glyphs and fills rectangles; its alpha scales theirs.
+  // The canvas opens with opaque white and masked blending.
+  virtual void SetColor(Color /*color*/) {}
+  virtual Color CurrentColor() { return {}; }
+  virtual void SetBlendMode(BlendMode /*mode*/) {}
+  virtual BlendMode CurrentBlendMode() { return BlendMode::kMasked; }
+  // The part `source` (in pixels of one frame) of a picture's frame, stretched over the
+  // rectangle; the pieces of a nine-slice picture. A source outside the frame is cut to it.
+  virtual void DrawImagePart(const TImage* /*image*/, int /*frame*/, PixelRect /*source*/,
+                             float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
 
   // Retained drawing. DrawKept draws again, in this place of the frame, what was drawn between
   // BeginKeeping and EndKeeping under the same claim, and answers whether it could: it cannot
