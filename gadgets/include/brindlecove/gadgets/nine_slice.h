@@ -1,0 +1,31 @@
+// Pictures drawn at any size with fixed corners: the skins of panels, frames and buttons.
+#pragma once
+
+#include <cstdint>
+
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/platform/refs.h"
+
+namespace brindlecove {
+
+// How a nine-slice picture's edges or centre fill the room between the corners.
+enum class SliceFill : std::uint8_t { kStretch, kTile };
+
+// The insets, in pixels of one frame, that cut a frame into corners, edges and centre. Corners
+// are drawn at their own size; when the rectangle is smaller than two corners, they shrink in
+// proportion and the edges between them vanish.
+struct NineSlice {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  SliceFill edges = SliceFill::kStretch;
+  SliceFill centre = SliceFill::kStretch;
+};
+
+// Draws the frame of the picture over the rectangle by its slices, in the current colour.
+BRINDLECOVE_GADGETS_EXPORT void DrawNineSlice(const TImage* image, int frame,
+                                              const NineSlice& slices, float x, float y,
+                                              float width, float height);
+
+}  // namespace brindlecove
