@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The settings example in a real window, resized by the display's own tools to three sizes. At
+# each size the program reports where its layouts put the gadgets, and the check holds them to it:
+# every gadget inside its panel and the window, rows aligned, nothing overlapping. The pixels must
+# agree: panels, buttons and values are drawn where the report says, and presses there reach them
+# (a difficulty, the checkbox, a slider's track). At the end typing replaces the player's name and
+# OK prints what was chosen. The shot at the first size is the README's picture: it must match
+# docs/settings.png pixel for pixel, or, given PICTURE, is written there instead.
+# Usage: check_settings.sh PROGRAM [PICTURE], from the repository root, on an X display.
+set -euo pipefail
+source "$(dirname "$0")/x11_program.sh"
+picture=${2:-}
+report=$program_work/report
+start_program settings "$1" --print-layout >"$report"
+
+screen="srgb(24,30,40)"
+panel="srgb(52,68,92)"
+title_bar="srgb(36,48,66)"
+pause() { sleep 0.3; }
+to() { xdotool mousemove --window "$program_window" "$1" "$2"; }
+
+# The last layout that the program reported, for a canvas of WIDTH x HEIGHT: "name x y w h" lines.
+layout_for() {
+  awk -v size="layout $1 $2" '$0 == size { keep = 1; n = 0; delete lines; next }
+    keep && $0 == "end" { keep = 0; done = 1; out = ""; for (i = 1; i <= n; i++) out = out lines[i] "\n"; last = out; next }
+    keep { lines[++n] = $0 }
+    END { if (done) printf "%s", last; else exit 1 }' "$report"
+}
+rect() { awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' \
+  <<<"$layout"; }
+# centre NAME: the middle of the gadget, in whole pixels.
+centre() { rect "$1" | awk '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }'; }
+
+# inside INNER OUTER [TOP]: the inner gadget lies within the outer one, TOP pixels below its top.
+inside() {
+  local top=${3:-0}
+  read -r ix iy iw ih < <(rect "$1")
+  read -r ox oy ow oh < <(rect "$2")
+  awk -v ix="$ix" -v iy="$iy" -v iw="$iw" -v ih="$ih" -v ox="$ox" -v oy="$oy" -v ow="$ow" \
+    -v oh="$oh" -v top="$top" \
+    'BEGIN { exit !(ix >= ox && iy >= oy + top && ix + iw <= ox + ow && iy + ih <= oy + oh) }' ||
+    fail "$size_name: $1 ($ix $iy $iw $ih) is not inside $2 ($ox $oy $ow $oh)"
+}
+apart() {
+  read -r ax ay aw ah < <(rect "$1")
+  read -r bx by bw bh < <(rect "$2")
+  awk -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" -v bx="$bx" -v by="$by" -v bw="$bw" \
+    -v bh="$bh" 'BEGIN { exit !(ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay) }' ||
+    fail "$size_name: $1 and $2 overlap"
+}
+# level A B: the two gadgets share their middle line across (a row's items are centred).
+level() {
+  local a b
+  a=$(centre "$1" | cut -d ' ' -f 2)
+  b=$(centre "$2" | cut -d ' ' -f 2)
+  [ "$a" -eq "$b" ] || fail "$size_name: $1 (middle at y $a) and $2 (at y $b) are not aligned"
+}
+# left_of A B: A ends before B begins, on the same row.
+left_of() {
+  read -r ax _ aw _ < <(rect "$1")
+  read -r bx _ _ _ < <(rect "$2")
+  awk -v a="$((ax + aw))" -v b="$bx" 'BEGIN { exit !(a <= b) }' ||
+    fail "$size_name: $1 does not end before $2 begins"
+  level "$1" "$2"
+}
+
+check_geometry() {
+  local window="window 0 0 $1 $2"
+  layout=$(printf '%s\n%s\n' "$window" "$layout")
+  for gadget in audio game cancel ok; do inside "$gadget" window; done
+  for gadget in volume volume-value music music-value output; do inside "$gadget" audio 22; done
+  for gadget in Easy Normal Hard fullscreen name; do inside "$gadget" game 22; done
+  apart audio game
+  left_of volume volume-value
+  left_of music music-value
+  left_of Easy Normal
+  left_of Normal Hard
+  left_of cancel ok
+  apart volume music
+  apart music output
+  apart Easy fullscreen
+  apart fullscreen name
+}
+
+# The pixels where the report puts things: the clear colour of the screen, each panel's title bar
+# and fill, and a button where a button is said to be.
+check_pixels() {
+  read -r x y w h < <(rect audio)
+  [ "$(pixel $((x + 4)) $((y + 10)))" = "$title_bar" ] || fail "$size_name: no title bar at audio"
+  [ "$(pixel $((x + w - 4)) $((y + h - 4)))" = "$panel" ] || fail "$size_name: audio's corner"
+  read -r x y w h < <(rect game)
+  [ "$(pixel $((x + 4)) $((y + h - 4)))" = "$panel" ] || fail "$size_name: game's corner"
+  [ "$(pixel $(($1 - 3)) 3)" = "$screen" ] || fail "$size_name: no screen at the top right"
+  read -r x y < <(centre ok)
+  [ "$(pixel "$x" "$y")" != "$screen" ] || fail "$size_name: nothing drawn where OK should be"
+}
+
+# press_changes NAME WHAT: a click at the gadget's middle changes what its rectangle shows once
+# the pointer has left it again.
+press_changes() {
+  read -r x y w h < <(rect "$1")
+  local before
+  shot
+  before=$(region "$x" "$y" "$w" "$h")
+  to "$((x + w / 2))" "$((y + h / 2))"
+  pause
+  xdotool click 1
+  pause
+  to 2 2
+  changed() { [ "$(region "$x" "$y" "$w" "$h")" != "$before" ]; }
+  wait_until "$size_name: a click on $1 did not change it ($2)" changed
+}
+
+# At each size another difficulty, so that each click turns one on.
+sizes=("640 480 Easy" "900 560 Hard" "480 420 Easy")
+for size in "${sizes[@]}"; do
+  read -r width height difficulty <<<"$size"
+  size_name="${width}x$height"
+  xdotool windowsize "$program_window" "$width" "$height"
+  laid_out() { layout_for "$width" "$height" >/dev/null; }
+  for _ in $(seq 50); do laid_out && break || sleep 0.2; done
+  laid_out || fail "no layout reported for $size_name"
+  layout=$(layout_for "$width" "$height")
+  check_geometry "$width" "$height"
+  to 2 2  # over no gadget: no hover, no tooltip
+  drawn() { read -r w h < <(convert "$program_work/shot.png" -format "%w %h" info:) &&
+    [ "$w" = "$width" ] && [ "$h" = "$height" ] && [ "$(pixel 3 3)" = "$screen" ]; }
+  wait_until "$size_name: the window was not drawn at its new size" drawn
+  pause
+  shot
+  check_pixels "$width"
+  if [ "$size_name" = 640x480 ] && [ -n "$picture" ]; then
+    convert "$program_work/shot.png" -strip -define png:exclude-chunks=date,time "PNG24:$picture"
+    echo "settings: picture written to $picture"
+  elif [ "$size_name" = 640x480 ]; then
+    differing=$(compare -metric AE "$program_work/shot.png" docs/settings.png null: 2>&1) ||
+      fail "the first shot differs from docs/settings.png in $differing pixels: make it again" \
+        "(README, Regenerating files)"
+  fi
+  press_changes fullscreen "the checkbox"
+  press_changes "$difficulty" "a difficulty"
+  read -r x y w h < <(rect volume-value)
+  value_before=$(region "$x" "$y" "$w" "$h")
+  read -r sx sy sw sh < <(rect volume)
+  to "$((sx + 2))" "$((sy + sh / 2))"
+  pause
+  xdotool click 1
+  value_moved() { [ "$(region "$x" "$y" "$w" "$h")" != "$value_before" ]; }
+  wait_until "$size_name: a click on the volume track did not change its value" value_moved
+done
+
+# The name: selected by a click, emptied with Backspace, typed anew; OK prints the choices.
+read -r x y < <(centre name)
+click "$x" "$y"
+pause
+for _ in $(seq 8); do xdotool key --window "$program_window" BackSpace; done
+xdotool type --window "$program_window" "Ada"
+pause
+read -r x y < <(centre ok)
+click "$x" "$y"
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "OK did not end the program"
+wait "$program_pid" || fail "the program ended with a failure: $(cat "$program_work/stderr")"
+program_pid=
+grep -qx "name Ada" "$report" || fail "OK did not report the typed name: $(tail -n 5 "$report")"
+grep -qx "fullscreen 1" "$report" || fail "OK reports fullscreen off: checked 3 times"
+grep -qx "difficulty Easy" "$report" || fail "OK did not report Easy, chosen last"
+echo "settings: three sizes laid out inside their panels, aligned, not overlapping; clicks reach" \
+  "the checkbox, a difficulty and a slider at each; typing and OK report the choices"
