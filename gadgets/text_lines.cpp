@@ -33,7 +33,8 @@ void WrapParagraph(std::u16string_view paragraph, float width, const MeasureText
     std::u16string_view word = paragraph.substr(start, end - start);
     start = end + 1;
     if (word.empty()) continue;
-    std::u16string joined = line.empty() ? std::u16string(word) : line + u' ' + std::u16string(word);
+    std::u16string joined =
+        line.empty() ? std::u16string(word) : line + u' ' + std::u16string(word);
     if (fits(joined)) {
       line = std::move(joined);
       continue;

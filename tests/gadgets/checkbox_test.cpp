@@ -48,10 +48,14 @@ TEST_F(CheckboxTest, APressOnTheBoxOrTheCaptionTogglesIt) {
     bool toggles;
   };
   const Case cases[] = {
-      {"box", 18, 20, true},          {"box's corner", 26, 28, true},
-      {"caption", 55, 15, true},      {"caption's end", 80, 29, true},
-      {"beyond the caption", 81, 20, false}, {"far beyond it", 150, 20, false},
-      {"above the box", 18, 11, false},      {"gap", 28, 20, false},
+      {"box", 18, 20, true},
+      {"box's corner", 26, 28, true},
+      {"caption", 55, 15, true},
+      {"caption's end", 80, 29, true},
+      {"beyond the caption", 81, 20, false},
+      {"far beyond it", 150, 20, false},
+      {"above the box", 18, 11, false},
+      {"gap", 28, 20, false},
   };
   for (const Case& c : cases) {
     checkbox->switch_ = 0;

@@ -62,8 +62,8 @@ TEST_F(LabelTest, LinesArePlacedByBothAlignmentsOnWholePixels) {
   for (const Case& c : cases) {
     auto label = MakeLabel(200, 101);
     label->InitLabel("ab\nabcd", c.align, c.valign);
-    EXPECT_EQ(Drawn(*label), c.lines) << "align " << static_cast<int>(c.align) << ", valign "
-                                      << static_cast<int>(c.valign);
+    EXPECT_EQ(Drawn(*label), c.lines)
+        << "align " << static_cast<int>(c.align) << ", valign " << static_cast<int>(c.valign);
   }
 }
 
@@ -76,13 +76,17 @@ TEST_F(LabelTest, WrappingBreaksAtSpacesAndInsideWordsTooLongForTheWidth) {
   };
   const Case cases[] = {
       {"words to the width", "one two three", 80, {u"one two", u"three"}},
-      {"runs of spaces dropped at breaks and joins", "  one   two  three ", 80,
+      {"runs of spaces dropped at breaks and joins",
+       "  one   two  three ",
+       80,
        {u"one two", u"three"}},
       {"a long word breaks inside", "abcdefghijkl mn", 80, {u"abcdefgh", u"ijkl mn"}},
       {"a word twice too long", "abcdefghijklmnopqr", 80, {u"abcdefgh", u"ijklmnop", u"qr"}},
       {"explicit newlines, a blank line kept", "a\n\nb c", 80, {u"a", u"", u"b c"}},
       {"narrower than one character", "ab", 5, {u"a", u"b"}},
-      {"pairs of UTF-16 units stay whole", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 30,
+      {"pairs of UTF-16 units stay whole",
+       "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+       30,
        {u"\U0001F600", u"\U0001F600"}},
   };
   for (const Case& c : cases) {

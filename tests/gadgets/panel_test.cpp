@@ -52,8 +52,8 @@ TEST_F(PanelTest, ABackgroundDrawsFillThenPictureThenBorderInsideTheEdges) {
   EXPECT_EQ(platform.imageParts.size(), 9U);
   EXPECT_TRUE(platform.images.empty());
   const std::vector<RectDraw> rects = {
-      {10, 20, 100, 50},                                           // fill
-      {10, 20, 100, 3}, {10, 67, 100, 3}, {10, 23, 3, 44}, {107, 23, 3, 44},  // border
+      {10, 20, 100, 50},                                                       // fill
+      {10, 20, 100, 3},  {10, 67, 100, 3}, {10, 23, 3, 44}, {107, 23, 3, 44},  // border
   };
   EXPECT_EQ(platform.rects, rects);
   const std::vector<Color> colors = {kFill, kBorder, kBorder, kBorder, kBorder};

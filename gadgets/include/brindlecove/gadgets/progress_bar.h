@@ -36,8 +36,8 @@ class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
 
   // A progress bar at (x, y), w x h, attached to newParent if given, with the range 0 to 0
   // until InitProgressBar.
-  static std::shared_ptr<TProgressBar> CreateProgressBar(
-      float x, float y, float w, float h, const std::shared_ptr<TGadget>& newParent);
+  static std::shared_ptr<TProgressBar> CreateProgressBar(float x, float y, float w, float h,
+                                                         const std::shared_ptr<TGadget>& newParent);
 
   TBackground track;
   TBackground fill;

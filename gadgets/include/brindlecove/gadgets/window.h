@@ -16,8 +16,8 @@ namespace brindlecove {
 class TButton;
 
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
-// its own unless given a background; it runs its own hit test and callbacks only when none of its gadgets reports the
-// pointer over it. With showTooltips set it also shows its gadgets' tooltips.
+// its own unless given a background; it runs its own hit test and callbacks only when none of its
+// gadgets reports the pointer over it. With showTooltips set it also shows its gadgets' tooltips.
 class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
   // While enabled and visible: each gadget's Update in the order added, then the window's own
