@@ -1,9 +1,11 @@
 // Drawing a text input: its background, its text on the grid and, as its options ask, the
 // caret, the focus mark, the clip and the scroll.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "brindlecove/gadgets/clip_scope.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "gadgets/input_layout.h"
@@ -44,7 +46,8 @@ void TInput::Draw() {
   const auto cellY = [&](const GridCell& cell) {
     return top + static_cast<float>((cell.row - scrolled) * fontY);
   };
-  if (clip != 0) platform.SetClip(left, top, innerWidth, innerHeight);
+  std::optional<ClipScope> clipping;
+  if (clip != 0) clipping.emplace(GadgetRect{left, top, innerWidth, innerHeight});
   for (int at = 0; at < currChar; ++at) {
     const std::u16string& element = text[at];
     if (element.empty() || element == u"\n") continue;
@@ -54,7 +57,7 @@ void TInput::Draw() {
     platform.FillRect(cellX(cells.back()), cellY(cells.back()), kCaretWidth,
                       static_cast<float>(fontY));
   }
-  if (clip != 0) platform.ClearClip();
+  clipping.reset();
   if (marked && !markFrame) DrawOutline();
 }
 

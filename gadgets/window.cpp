@@ -37,9 +37,18 @@ void TWindow::Update(int hitCount) {
 }
 
 void TWindow::Draw() {
+  DrawBackground();
   if (!gadgets) return;
-  ForEachGadgetOfThePass(gadgets, [](TGadget& gadget) { gadget.DrawGadget(0); });
+  DrawGadgets();
   if (showTooltips != 0) DrawTooltip();
+}
+
+void TWindow::DrawBackground() {
+  background.Draw({pos.x, pos.y, size.x, size.y});
+}
+
+void TWindow::DrawGadgets() {
+  ForEachGadgetOfThePass(gadgets, [](TGadget& gadget) { gadget.DrawGadget(0); });
 }
 
 void TWindow::AddGadget(std::shared_ptr<TGadget> gadget) {

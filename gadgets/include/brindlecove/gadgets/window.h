@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/platform/list.h"
@@ -15,8 +16,8 @@ namespace brindlecove {
 class TButton;
 
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
-// its own; it runs its own hit test and callbacks only when none of its gadgets reports the
-// pointer over it. With showTooltips set it also shows its gadgets' tooltips.
+// its own unless given a background; it runs its own hit test and callbacks only when none of its
+// gadgets reports the pointer over it. With showTooltips set it also shows its gadgets' tooltips.
 class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
   // While enabled and visible: each gadget's Update in the order added, then the window's own
@@ -24,10 +25,13 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   // The pass covers the gadgets held when it began: one that a callback adds is updated from the
   // next frame on (and drawn by this frame's Draw).
   void Update(int hitCount) override;
-  // Draws each gadget through DrawGadget, in the order added, whatever the window's own flags;
-  // then DrawTooltip while showTooltips is set. A gadget that a Draw adds is drawn from the next
-  // Draw on.
+  // DrawBackground; then DrawGadgets and DrawTooltip while showTooltips is set, whatever the
+  // window's own flags. A gadget that a Draw adds is drawn from the next Draw on.
   void Draw() override;
+  // The background over the window's rectangle; nothing with the default one.
+  virtual void DrawBackground();
+  // Each gadget through DrawGadget, in the order added.
+  virtual void DrawGadgets();
   // Makes the window the gadget's parent and appends it; duplicates and null are kept. Safe from
   // a callback or a gadget's Draw while the window walks its list (see Update and Draw). A window
   // without a list (not made by CreateWindow) ignores the call. Throws std::bad_weak_ptr, adding
@@ -62,6 +66,7 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   std::unique_ptr<TList<TGadget>> gadgets;  // held, in the order added; only CreateWindow makes it
   std::uint8_t showTooltips = 0;            // 1: the gadgets' tooltips show
   int tooltipDelay = 30;                    // frames that the pointer rests before one shows
+  TBackground background;                   // drawn behind the gadgets; by default nothing
 
  private:
   std::shared_ptr<TGadget> GadgetUnderPointer() const;

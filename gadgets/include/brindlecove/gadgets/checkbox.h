@@ -1,0 +1,61 @@
+// A checkbox: a box from a switch strip with a caption beside it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/platform/color.h"
+
+namespace brindlecove {
+
+// Made by CreateCheckbox, then InitCheckbox. The box is a frame of gfx at the picture's own size
+// (a square as high as the gadget when the platform cannot tell it), at the gadget's left and
+// centred in its height: frame 0 normal, 1 pointer over, 2 on (a strip of two frames has no
+// pointer-over frame: 0 normal, 1 on). The caption follows gap pixels to its right, centred the
+// same way. A press on the box or the caption, not elsewhere in the rectangle, flips switch_ and
+// runs OnSwitch (when it turned on) and OnClick, as for a switch button.
+class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
+ public:
+  void Update(int hitCount) override;
+  void Draw() override;
+  // Sets the caption (UTF-8) and whether the box starts checked.
+  virtual void InitCheckbox(std::string_view newCaption, bool checked = false);
+  virtual void SetCaption(std::string_view newCaption);
+  std::string Caption() const;
+  // Over the box or the caption.
+  bool Contains(float px, float py) const override;
+  // The box, the gap and the caption side by side, as high as the higher of box and text; the
+  // box alone without a caption.
+  Vector2 ContentSize() const override;
+  // Where the box and the caption lie on the canvas.
+  virtual GadgetRect BoxRect() const;
+  virtual GadgetRect CaptionRect() const;
+  // The base's look, and the caption, its font and colour, and the gap.
+  void AddLook(LookKey& look) const override;
+
+  // A checkbox at (x, y), w x h, whose box comes from the strip image (null: never drawn),
+  // attached to newParent if given; InitCheckbox follows.
+  static std::shared_ptr<TCheckbox> CreateCheckbox(float x, float y, float w, float h,
+                                                   ImageRef image,
+                                                   const std::shared_ptr<TGadget>& newParent);
+
+  FontRef font;                // the caption's; null: the current font
+  std::optional<Color> color;  // the caption's; unset: the current colour
+  float gap = 4;               // between box and caption
+
+ protected:
+  bool KeepsOwnDrawing() const override;
+
+ private:
+  Vector2 BoxSize() const;
+  Vector2 CaptionSize() const;
+
+  std::u16string caption_;
+};
+
+}  // namespace brindlecove

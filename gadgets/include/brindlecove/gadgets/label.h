@@ -1,0 +1,64 @@
+// A label: text in a font and colour, placed in its rectangle; it needs no picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/platform/color.h"
+
+namespace brindlecove {
+
+enum class LabelAlign : std::uint8_t { kLeft, kCentre, kRight };
+enum class LabelVAlign : std::uint8_t { kTop, kMiddle, kBottom };
+
+// Made by CreateLabel, then InitLabel. Each '\n' starts a line; with wrap set, lines also break
+// at spaces to fit the width, and a word wider than it breaks inside. Every line is placed by
+// align, and the block of lines by valign, on whole pixels. A label is hit-tested like every
+// gadget (state, OnClick, a tooltip) while enabled and visible.
+class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
+ public:
+  void Update(int hitCount) override;
+  void Draw() override;
+  // The base's, but a label draws without a picture: flag stays 0.
+  void InitGadget(float x, float y, float w, float h, ImageRef image,
+                  const std::shared_ptr<TGadget>& newParent) override;
+  // Sets the text (UTF-8) and the alignments.
+  virtual void InitLabel(std::string_view newText, LabelAlign newAlign = LabelAlign::kLeft,
+                         LabelVAlign newVAlign = LabelVAlign::kTop);
+  // UTF-8; an ill-formed sequence becomes U+FFFD.
+  virtual void SetText(std::string_view newText);
+  std::string Text() const;
+  // The lines as drawn, in the label's font.
+  std::u16string_view Text16() const { return text_; }
+  // The widest line by the lines' height; with wrap, the lines at the present width.
+  Vector2 ContentSize() const override;
+  // The base's look, and the text, font, colour, alignments and wrap.
+  void AddLook(LookKey& look) const override;
+
+  // A label at (x, y), w x h, attached to newParent if given; InitLabel follows.
+  static std::shared_ptr<TLabel> CreateLabel(float x, float y, float w, float h,
+                                             const std::shared_ptr<TGadget>& newParent);
+
+  FontRef font;                // null: the current font
+  std::optional<Color> color;  // unset: the current colour
+  LabelAlign align = LabelAlign::kLeft;
+  LabelVAlign valign = LabelVAlign::kTop;
+  std::uint8_t wrap = 0;  // 1: lines break at spaces to fit the width
+
+ protected:
+  bool KeepsOwnDrawing() const override;
+
+ private:
+  // The lines in the current font.
+  std::vector<std::u16string> Lines() const;
+
+  std::u16string text_;
+};
+
+}  // namespace brindlecove

@@ -1,0 +1,48 @@
+// A panel: a window that draws a background, a border and a title bar, and can clip its gadgets.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/window.h"
+#include "brindlecove/platform/color.h"
+
+namespace brindlecove {
+
+// Made by CreatePanel, then AddGadget for each gadget, panels included; it updates them and shows
+// their tooltips as a window does. It draws, unlike a window, without a picture: its background,
+// then a title bar of titleHeight (0: none) inside the border, filled with titleFill and showing
+// name, then its gadgets, cut to Inside() when clip is set. A panel is drawn afresh each frame;
+// its gadgets keep their own drawing.
+class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
+ public:
+  // The base's, but a panel draws without a picture: flag stays 0.
+  void InitGadget(float x, float y, float w, float h, ImageRef image,
+                  const std::shared_ptr<TGadget>& newParent) override;
+  // The background, then the title bar.
+  void DrawBackground() override;
+  // The gadgets, inside Inside() when clip is set; clips of enclosing panels still apply.
+  void DrawGadgets() override;
+  // The room for gadgets: inside the border, below the title bar.
+  virtual GadgetRect Inside() const;
+  // The title (UTF-8) that the title bar shows, held in name.
+  virtual void SetTitle(std::string_view title);
+  std::string Title() const;
+
+  // A panel at (x, y), w x h, with an empty list, attached to newParent if given.
+  static std::shared_ptr<TPanel> CreatePanel(float x, float y, float w, float h,
+                                             const std::shared_ptr<TGadget>& newParent);
+
+  float titleHeight = 0;                // 0: no title bar
+  std::optional<Color> titleFill;       // unset: the bar is not filled
+  std::optional<Color> titleTextColor;  // unset: the current colour
+  FontRef titleFont;                    // null: the current font
+  std::uint8_t clip = 0;                // 1: gadgets show only inside Inside()
+};
+
+}  // namespace brindlecove

@@ -1,0 +1,75 @@
+#include "brindlecove/gadgets/panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "brindlecove/gadgets/clip_scope.h"
+#include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
+
+namespace brindlecove {
+namespace {
+
+constexpr float kTitleIndent = 4;
+
+}  // namespace
+
+void TPanel::InitGadget(float x, float y, float w, float h, ImageRef image,
+                        const std::shared_ptr<TGadget>& newParent) {
+  TWindow::InitGadget(x, y, w, h, std::move(image), newParent);
+  flag = 0;
+}
+
+void TPanel::DrawBackground() {
+  TWindow::DrawBackground();
+  if (titleHeight <= 0) return;
+  const GadgetRect inner = background.Inside({pos.x, pos.y, size.x, size.y});
+  const float barHeight = std::min(titleHeight, inner.height);
+  ToolkitPlatform& platform = ActivePlatform();
+  if (titleFill) {
+    const ColorScope scope(titleFill);
+    platform.FillRect(inner.x, inner.y, inner.width, barHeight);
+  }
+  if (name.empty()) return;
+  const FontScope fontScope(titleFont);
+  const ColorScope colorScope(titleTextColor);
+  const auto textHeight = static_cast<float>(platform.TextHeight());
+  platform.DrawText(name, inner.x + kTitleIndent,
+                    std::floor(inner.y + (barHeight - textHeight) / 2));
+}
+
+void TPanel::DrawGadgets() {
+  if (clip == 0) {
+    TWindow::DrawGadgets();
+    return;
+  }
+  const ClipScope scope(Inside());
+  TWindow::DrawGadgets();
+}
+
+GadgetRect TPanel::Inside() const {
+  GadgetRect inner = background.Inside({pos.x, pos.y, size.x, size.y});
+  const float bar = std::clamp(titleHeight, 0.0F, inner.height);
+  inner.y += bar;
+  inner.height -= bar;
+  return inner;
+}
+
+void TPanel::SetTitle(std::string_view title) {
+  name = Utf8ToUtf16(title);
+}
+
+std::string TPanel::Title() const {
+  return Utf16ToUtf8(name);
+}
+
+std::shared_ptr<TPanel> TPanel::CreatePanel(float x, float y, float w, float h,
+                                            const std::shared_ptr<TGadget>& newParent) {
+  auto panel = std::make_shared<TPanel>();
+  panel->gadgets = std::make_unique<TList<TGadget>>();
+  panel->InitGadget(x, y, w, h, nullptr, newParent);
+  return panel;
+}
+
+}  // namespace brindlecove

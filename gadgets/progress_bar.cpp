@@ -1,0 +1,73 @@
+#include "brindlecove/gadgets/progress_bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+#include <utility>
+
+namespace brindlecove {
+
+void TProgressBar::Update(int hitCount) {
+  if (enabled == 0 || visible == 0) return;
+  UpdateGadget(hitCount);
+}
+
+void TProgressBar::Draw() {
+  track.Draw({pos.x, pos.y, size.x, size.y});
+  const GadgetRect filled = FilledRect();
+  if (filled.width > 0 && filled.height > 0) fill.Draw(filled);
+}
+
+void TProgressBar::InitGadget(float x, float y, float w, float h, ImageRef image,
+                              const std::shared_ptr<TGadget>& newParent) {
+  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
+  flag = 0;
+}
+
+void TProgressBar::InitProgressBar(double minimum, double maximum, double newValue,
+                                   bool isVertical) {
+  minValue = std::min(minimum, maximum);
+  maxValue = std::max(minimum, maximum);
+  vertical = isVertical ? 1 : 0;
+  value = minValue;
+  SetValue(newValue);
+}
+
+void TProgressBar::SetValue(double newValue) {
+  if (std::isnan(newValue)) return;
+  value = std::clamp(newValue, minValue, maxValue);
+}
+
+float TProgressBar::FillLength() const {
+  const double range = maxValue - minValue;
+  const float length = vertical != 0 ? size.y : size.x;
+  if (!(range > 0) || length <= 0) return 0;
+  const double reached = (std::clamp(value, minValue, maxValue) - minValue) / range;
+  return static_cast<float>(std::round(reached * length));
+}
+
+GadgetRect TProgressBar::FilledRect() const {
+  const float length = FillLength();
+  if (vertical != 0) return {pos.x, pos.y + size.y - length, size.x, length};
+  return {pos.x, pos.y, length, size.y};
+}
+
+void TProgressBar::AddLook(LookKey& look) const {
+  TGadget::AddLook(look);
+  track.AddLook(look);
+  fill.AddLook(look);
+  look.Add(vertical).Add(FillLength());
+}
+
+bool TProgressBar::KeepsOwnDrawing() const {
+  return typeid(*this) == typeid(TProgressBar);
+}
+
+std::shared_ptr<TProgressBar> TProgressBar::CreateProgressBar(
+    float x, float y, float w, float h, const std::shared_ptr<TGadget>& newParent) {
+  auto bar = std::make_shared<TProgressBar>();
+  bar->InitGadget(x, y, w, h, nullptr, newParent);
+  return bar;
+}
+
+}  // namespace brindlecove
