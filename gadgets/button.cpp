@@ -120,6 +120,7 @@ bool TButton::KeepsOwnDrawing() const {
 
 void TButton::SetAlign(std::uint8_t newAlign) {
   align = newAlign;
+  offsetByHand_ = false;
   int height = 0;
   int width = 0;
   {
@@ -149,6 +150,25 @@ void TButton::SetAlign(std::uint8_t newAlign) {
 
 void TButton::SetOffset(float x, float y) {
   offset.Init(x, y);
+  offsetByHand_ = true;
+}
+
+Vector2 TButton::ContentSize() const {
+  ToolkitPlatform& platform = ActivePlatform();
+  Vector2 content;
+  {
+    const FontScope scope(font);
+    content = {static_cast<float>(platform.TextWidth(caption)) + 2 * kCaptionPaddingX,
+               static_cast<float>(platform.TextHeight()) + 2 * kCaptionPaddingY};
+  }
+  if (!gfx) return content;
+  return {std::max(content.x, static_cast<float>(platform.ImageWidth(gfx.get()))),
+          std::max(content.y, static_cast<float>(platform.ImageHeight(gfx.get())))};
+}
+
+void TButton::Place(float x, float y, float w, float h) {
+  TGadget::Place(x, y, w, h);
+  if (!offsetByHand_ && align >= kCentred && align <= kRight) SetAlign(align);
 }
 
 void TButton::InitButton(std::u16string newCaption, std::uint8_t newHover, std::uint8_t kindCode,

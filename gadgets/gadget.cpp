@@ -121,6 +121,11 @@ void TGadget::Resize(float w, float h) {
   size.Init(w, h);
 }
 
+void TGadget::Place(float x, float y, float w, float h) {
+  SetPostion(x, y);
+  Resize(w, h);
+}
+
 void TGadget::SetTooltipp(std::u16string text, ImageRef image) {
   toolTipp = std::move(text);
   toolTippGfx = std::move(image);

@@ -23,6 +23,7 @@ void ForEachGadgetOfThePass(const std::unique_ptr<TList<TGadget>>& gadgets, Visi
 }  // namespace
 
 void TWindow::Update(int hitCount) {
+  ArrangeLayout();
   if (enabled == 0 || visible == 0) {
     tipGadget_.reset();  // a tooltip would have no update to take it away
     return;
@@ -56,6 +57,26 @@ void TWindow::AddGadget(std::shared_ptr<TGadget> gadget) {
   if (!gadgets) return;
   if (gadget) gadget->SetParent(shared_from_this());
   gadgets->AddLast(std::move(gadget));
+}
+
+void TWindow::SetLayout(std::unique_ptr<TLayout> newLayout) {
+  layout_ = std::move(newLayout);
+}
+
+void TWindow::AddToLayout(std::shared_ptr<TGadget> gadget, const LayoutItem& item) {
+  AddGadget(gadget);
+  if (layout_ && gadgets) layout_->Add(std::move(gadget), item);
+}
+
+Vector2 TWindow::ContentSize() const {
+  return layout_ ? layout_->MinimumSize() : TGadget::ContentSize();
+}
+
+// Following the parent first places the gadgets where the window is in this frame.
+void TWindow::ArrangeLayout() {
+  if (!layout_) return;
+  FollowParent();
+  layout_->Arrange(*this);
 }
 
 void TWindow::InitWindow(std::u16string newName, std::uint8_t /*unused*/) {

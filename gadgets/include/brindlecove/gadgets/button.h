@@ -65,6 +65,16 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // declaration.
   void InitButton(std::u16string newCaption, bool newHover, ButtonKind kind, CaptionAlign newAlign);
 
+  // Room a layout leaves around the caption on each side, in pixels.
+  static constexpr float kCaptionPaddingX = 6;
+  static constexpr float kCaptionPaddingY = 3;
+  // What a layout gives the button at least: the caption in its font with the padding around it,
+  // and no less than one frame of the picture. Only layouts read it.
+  Vector2 ContentSize() const override;
+  // Moves and sizes the button, then aligns the caption again in the new size, unless SetOffset
+  // placed it by hand since the last SetAlign.
+  void Place(float x, float y, float w, float h) override;
+
   // The base's look, and the caption, its place and font, hover and kind.
   void AddLook(LookKey& look) const override;
 
@@ -104,7 +114,8 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   void UpdatePressAndRelease(int hitCount);
 
   std::shared_ptr<TRadioGroup> group_;
-  bool pressedHere_ = false;  // the left button went down over the button and is still held
+  bool pressedHere_ = false;   // the left button went down over the button and is still held
+  bool offsetByHand_ = false;  // SetOffset ran after the last SetAlign
 };
 
 }  // namespace brindlecove

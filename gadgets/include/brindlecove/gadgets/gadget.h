@@ -90,6 +90,9 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // The smallest size that shows the gadget's content whole, which a layout gives it at least
   // (docs/architecture.md). The base answers the size as placed.
   virtual Vector2 ContentSize() const { return size; }
+  // Where a layout puts the gadget (x, y: absolute): SetPostion, then Resize. A type that fits
+  // its content to its size once, as a button its caption, fits it again here.
+  virtual void Place(float x, float y, float w, float h);
 
   std::uint8_t isChild = 0;  // 1 once the gadget has a parent; never cleared
   // The gadget whose position this one follows. Weak, so that a window holding its gadgets is

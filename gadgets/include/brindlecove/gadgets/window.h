@@ -9,6 +9,7 @@
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/layout.h"
 #include "brindlecove/platform/list.h"
 
 namespace brindlecove {
@@ -51,6 +52,16 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   virtual void DrawTooltip();
   // The gadget whose tooltip shows; null when none does.
   std::shared_ptr<TGadget> TooltipGadget() const { return tipGadget_.lock(); }
+  // Gives the window a layout (null: none), which from the next Update on places the gadgets added
+  // with AddToLayout. With one, Update first follows the parent and runs the layout, which places
+  // only when the window's size, the layout or a gadget's content size changed; a gadget the
+  // layout holds is put back only then. The gadgets of a replaced layout stay where they are.
+  virtual void SetLayout(std::unique_ptr<TLayout> newLayout);
+  TLayout* Layout() const { return layout_.get(); }
+  // AddGadget, then the layout's Add with these settings; without a layout, AddGadget alone.
+  virtual void AddToLayout(std::shared_ptr<TGadget> gadget, const LayoutItem& item = {});
+  // With a layout, its minimum size (padding included); otherwise the base's.
+  Vector2 ContentSize() const override;
 
   // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
   static std::shared_ptr<TWindow> CreateWindow(float x, float y, float w, float h, ImageRef image,
@@ -71,6 +82,9 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  private:
   std::shared_ptr<TGadget> GadgetUnderPointer() const;
 
+  void ArrangeLayout();
+
+  std::unique_ptr<TLayout> layout_;
   std::weak_ptr<TGadget> tipGadget_;
   int restFrames_ = 0;
   int pointerX_ = std::numeric_limits<int>::min();  // at the last UpdateTooltip
