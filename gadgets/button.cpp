@@ -7,6 +7,7 @@
 #include "brindlecove/gadgets/radio_group.h"
 #include "brindlecove/platform/runtime.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
 
 namespace brindlecove {
 namespace {
@@ -105,6 +106,7 @@ void TButton::DrawMode(int limit, int threshold, int shift) {
 void TButton::DrawCaption() {
   if (flag == 1) return;
   const FontScope scope(font);
+  const ColorScope colour(captionColor);
   ActivePlatform().DrawText(caption, pos.x + offset.x, pos.y + offset.y);
 }
 
@@ -112,6 +114,9 @@ void TButton::AddLook(LookKey& look) const {
   TGadget::AddLook(look);
   const TImageFont* captionFont = font ? font.get() : ActivePlatform().CurrentFont().get();
   look.Add(caption).Add(offset).Add(captionFont).Add(hover).Add(typ);
+  look.Add(captionColor.has_value());
+  if (captionColor)
+    look.Add(captionColor->r).Add(captionColor->g).Add(captionColor->b).Add(captionColor->a);
 }
 
 bool TButton::KeepsOwnDrawing() const {
@@ -187,6 +192,25 @@ void TButton::InitButton(std::u16string newCaption, bool newHover, ButtonKind ki
                          CaptionAlign newAlign) {
   InitButton(std::move(newCaption), newHover ? 1 : 0, static_cast<std::uint8_t>(kind),
              static_cast<std::uint8_t>(newAlign));
+}
+
+void TButton::InitButton(std::string_view newCaption, std::uint8_t newHover, std::uint8_t kindCode,
+                         std::uint8_t newAlign) {
+  InitButton(Utf8ToUtf16(newCaption), newHover, kindCode, newAlign);
+}
+
+void TButton::InitButton(std::string_view newCaption, bool newHover, ButtonKind kind,
+                         CaptionAlign newAlign) {
+  InitButton(Utf8ToUtf16(newCaption), newHover, kind, newAlign);
+}
+
+void TButton::SetCaption(std::string_view newCaption) {
+  caption = Utf8ToUtf16(newCaption);
+  if (align != 0) SetAlign(align);
+}
+
+std::string TButton::Caption() const {
+  return Utf16ToUtf8(caption);
 }
 
 std::shared_ptr<TButton> TButton::CreateButton(float x, float y, float w, float h, ImageRef image,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
 
 namespace brindlecove {
 namespace {
@@ -129,6 +130,14 @@ void TGadget::Place(float x, float y, float w, float h) {
 void TGadget::SetTooltipp(std::u16string text, ImageRef image) {
   toolTipp = std::move(text);
   toolTippGfx = std::move(image);
+}
+
+void TGadget::SetTooltip(std::string_view text, ImageRef image) {
+  SetTooltipp(Utf8ToUtf16(text), std::move(image));
+}
+
+std::string TGadget::TooltipText() const {
+  return Utf16ToUtf8(toolTipp);
 }
 
 void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
 #include "platform/core/utf16.h"
 
 namespace brindlecove {
@@ -137,6 +138,23 @@ std::u16string TInput::Stored() const {
   return stored;
 }
 
+std::string TInput::Text() const {
+  return Utf16ToUtf8(Stored());
+}
+
+void TInput::Clear() {
+  text.assign(static_cast<std::size_t>(maxChars) + 1, std::u16string());
+  currChar = 0;
+  currLine = 0;
+  enterBreaks_.clear();
+  caretFrame_ = 0;
+}
+
+void TInput::SetText(std::string_view newText) {
+  Clear();
+  Paste(Utf8ToUtf16(newText));
+}
+
 void TInput::SetFont(FontRef newFont) {
   if (!newFont) return;
   font = std::move(newFont);
@@ -146,10 +164,7 @@ void TInput::SetFont(FontRef newFont) {
 void TInput::InitInput(int newMaxChars, int newMaxLines) {
   maxChars = std::max(0, newMaxChars);
   maxLines = std::max(0, newMaxLines);
-  text.assign(static_cast<std::size_t>(maxChars) + 1, std::u16string());
-  currChar = 0;
-  currLine = 0;
-  enterBreaks_.clear();
+  Clear();
   MeasureCell();
 }
 

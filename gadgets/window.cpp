@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "brindlecove/platform/utf8.h"
+
 namespace brindlecove {
 namespace {
 
@@ -81,6 +83,14 @@ void TWindow::ArrangeLayout() {
 
 void TWindow::InitWindow(std::u16string newName, std::uint8_t /*unused*/) {
   name = std::move(newName);
+}
+
+void TWindow::InitWindow(std::string_view newName, std::uint8_t unused) {
+  InitWindow(Utf8ToUtf16(newName), unused);
+}
+
+std::string TWindow::Title() const {
+  return Utf16ToUtf8(name);
 }
 
 std::shared_ptr<TWindow> TWindow::CreateWindow(float x, float y, float w, float h, ImageRef image,

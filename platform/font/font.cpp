@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "brindlecove/platform/utf8.h"
 #include "platform/core/utf16.h"
 
 namespace brindlecove {
@@ -35,6 +36,10 @@ int TextWidth(std::u16string_view text) {
     if (const Glyph* glyph = font.Find(code)) width += glyph->advance;
   });
   return width;
+}
+
+int TextWidth(std::string_view text) {
+  return TextWidth(Utf8ToUtf16(text));
 }
 
 int TextHeight() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "brindlecove/platform/font.h"
+#include "brindlecove/platform/utf8.h"
 #include "platform/core/display_call.h"
 #include "platform/core/failure_exit.h"
 #include "platform/gl/canvas_layer.h"
@@ -201,8 +202,9 @@ void ShowFrame(int sync) {
 
 void SetWindowTitle(const std::string& title) {
   CanvasLayer& layer = Layer();
-  layer.title = title;
-  if (layer.canvas) layer.canvas->window->SetTitle(title);
+  // Through UTF-16 and back, so that what reaches the window system is well-formed.
+  layer.title = Utf16ToUtf8(Utf8ToUtf16(title));
+  if (layer.canvas) layer.canvas->window->SetTitle(layer.title);
 }
 
 std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height) {

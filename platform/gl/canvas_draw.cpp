@@ -5,6 +5,7 @@
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
+#include "brindlecove/platform/utf8.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/text_runs.h"
@@ -50,8 +51,16 @@ void DrawRect(float x, float y, float width, float height) {
   const GpuTexture* texture = WhiteTexel();
   if (texture == nullptr) return;
   const TexelPoint origin = texture->FrameOrigin(0);
-  renderer->Draw(texture->Page(), {x, y, width, height, static_cast<std::uint16_t>(origin.x),
-                                   static_cast<std::uint16_t>(origin.y), 1, 1, texture->Mode()});
+  renderer->Draw(texture->Page(), {x,
+                                   y,
+                                   width,
+                                   height,
+                                   static_cast<std::uint16_t>(origin.x),
+                                   static_cast<std::uint16_t>(origin.y),
+                                   1,
+                                   1,
+                                   texture->Mode(),
+                                   {}});
 }
 
 void DrawImageScaled(const TImage* image, float x, float y, float width, float height, int frame) {
@@ -69,10 +78,16 @@ void DrawImageScaled(const TImage* image, float x, float y, float width, float h
   const GpuTexture* texture = EnsureTexture(image->texture, source);
   if (texture == nullptr) return;
   const TexelPoint origin = texture->FrameOrigin(frame);
-  renderer->Draw(texture->Page(),
-                 {x, y, width, height, static_cast<std::uint16_t>(origin.x),
-                  static_cast<std::uint16_t>(origin.y), static_cast<std::uint16_t>(image->width),
-                  static_cast<std::uint16_t>(image->height), texture->Mode()});
+  renderer->Draw(texture->Page(), {x,
+                                   y,
+                                   width,
+                                   height,
+                                   static_cast<std::uint16_t>(origin.x),
+                                   static_cast<std::uint16_t>(origin.y),
+                                   static_cast<std::uint16_t>(image->width),
+                                   static_cast<std::uint16_t>(image->height),
+                                   texture->Mode(),
+                                   {}});
 }
 
 void DrawText(std::u16string_view text, float x, float y) {
@@ -87,6 +102,28 @@ void DrawText(std::u16string_view text, float x, float y) {
   const GpuTexture* texture = EnsureTexture(font->texture, source);
   if (texture == nullptr) return;
   renderer->DrawMoved(texture->Page(), runs->Find(text, *font, *texture), x, y);
+}
+
+void DrawText(std::string_view text, float x, float y) {
+  DrawText(Utf8ToUtf16(text), x, y);
+}
+
+void SetColor(Color color) {
+  if (QuadRenderer* renderer = CanvasRenderer()) renderer->SetColor(color);
+}
+
+Color CurrentColor() {
+  const QuadRenderer* renderer = CanvasRenderer();
+  return renderer != nullptr ? renderer->CurrentColor() : Color{};
+}
+
+void SetBlendMode(BlendMode mode) {
+  if (QuadRenderer* renderer = CanvasRenderer()) renderer->SetBlendMode(mode);
+}
+
+BlendMode CurrentBlendMode() {
+  const QuadRenderer* renderer = CanvasRenderer();
+  return renderer != nullptr ? renderer->CurrentBlendMode() : BlendMode::kMasked;
 }
 
 }  // namespace brindlecove

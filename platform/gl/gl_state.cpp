@@ -11,6 +11,7 @@ constexpr auto kCapabilities = std::to_array<GLenum>(
     {GL_BLEND, GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_FRAMEBUFFER_SRGB,
      GL_PRIMITIVE_RESTART, GL_RASTERIZER_DISCARD, GL_COLOR_LOGIC_OP});
 static_assert(kCapabilities.size() == kGlCapabilityCount);
+static_assert(kCapabilities[0] == GL_BLEND);  // CanvasGlState turns it on by index
 
 struct UnpackParameter {
   GLenum name;
@@ -56,6 +57,9 @@ GlState ReadGlState() {
   for (std::size_t i = 0; i < kCapabilities.size(); ++i) {
     state.enabled[i] = glIsEnabled(kCapabilities[i]) == GL_TRUE;
   }
+  state.blendFunction = {Integer(GL_BLEND_SRC_RGB), Integer(GL_BLEND_DST_RGB),
+                         Integer(GL_BLEND_SRC_ALPHA), Integer(GL_BLEND_DST_ALPHA)};
+  state.blendEquation = {Integer(GL_BLEND_EQUATION_RGB), Integer(GL_BLEND_EQUATION_ALPHA)};
   for (std::size_t i = 0; i < kUnpackParameters.size(); ++i) {
     state.unpack[i] = Integer(kUnpackParameters[i].name);
   }
@@ -81,6 +85,11 @@ void WriteGlState(const GlState& state) {
       glDisable(kCapabilities[i]);
     }
   }
+  const auto [sourceColor, destinationColor, sourceAlpha, destinationAlpha] = state.blendFunction;
+  glBlendFuncSeparate(static_cast<GLenum>(sourceColor), static_cast<GLenum>(destinationColor),
+                      static_cast<GLenum>(sourceAlpha), static_cast<GLenum>(destinationAlpha));
+  glBlendEquationSeparate(static_cast<GLenum>(state.blendEquation[0]),
+                          static_cast<GLenum>(state.blendEquation[1]));
   for (std::size_t i = 0; i < kUnpackParameters.size(); ++i) {
     glPixelStorei(kUnpackParameters[i].name, state.unpack[i]);
   }
@@ -93,6 +102,9 @@ GlState CanvasGlState(const GlBindings& bindings, const std::array<int, 4>& view
   state.viewport = viewport;
   state.polygonMode = GL_FILL;
   state.colorMask = {true, true, true, true};
+  state.enabled[0] = true;  // GL_BLEND
+  state.blendFunction = {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+  state.blendEquation = {GL_FUNC_ADD, GL_FUNC_ADD};
   for (std::size_t i = 0; i < kUnpackParameters.size(); ++i) {
     state.unpack[i] = kUnpackParameters[i].canvasValue;
   }

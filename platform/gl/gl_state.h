@@ -26,6 +26,8 @@ struct GlState {
   int polygonMode = 0;
   std::array<bool, 4> colorMask{};
   std::array<bool, kGlCapabilityCount> enabled{};  // blending, scissor, depth test, ...
+  std::array<int, 4> blendFunction{};  // source and destination factors: colour, then alpha
+  std::array<int, 2> blendEquation{};  // colour, alpha
   std::array<int, kGlUnpackParameterCount> unpack{};
 };
 
@@ -34,9 +36,10 @@ GlState ReadGlState();
 void WriteGlState(const GlState& state);
 
 // The state the canvas draws and uploads pictures with: its own objects bound, unit 0 active with
-// no sampler object, every capability that would alter its pixels off (blending, scissor, depth,
-// stencil, culling, sRGB writes...), all colour channels written, filled polygons, and pixels
-// unpacked from client memory as they lie.
+// no sampler object, blending on by source alpha (masked quads write alpha 1), every other
+// capability that would alter its pixels off (scissor, depth, stencil, culling, sRGB writes...),
+// all colour channels written, filled polygons, and pixels unpacked from client memory as they
+// lie.
 GlState CanvasGlState(const GlBindings& bindings, const std::array<int, 4>& viewport);
 
 // Reads the whole state when made and writes it back when it goes.

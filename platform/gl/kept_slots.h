@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "brindlecove/platform/color.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "platform/gl/texture.h"
 
@@ -17,6 +18,14 @@ struct QuadInstance {
   float x = 0, y = 0, width = 0, height = 0;                                  // canvas pixels
   std::uint16_t sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;  // page texels
   std::uint32_t mode = 0;                                                     // QuadMode bits
+  Color color;  // multiplies the texels; its alpha scales theirs
+};
+
+// What quads are drawn with besides their texels.
+struct Paint {
+  Color color;
+  BlendMode blend = BlendMode::kMasked;
+  bool operator==(const Paint&) const = default;
 };
 
 struct ClipRect {
@@ -48,6 +57,7 @@ struct KeptSlot {
   std::uint32_t version = 0;  // one more at each keeping, never reset, so a reused slot differs
   std::uint64_t placementsReleased = 0;  // when kept: a release since may have moved a texture
   std::optional<ClipRect> clipBefore, clipAfter;
+  Paint paintBefore, paintAfter;
   std::uint64_t lastFrame = 0;     // the last frame that drew it
   std::uint64_t drawnInFlush = 0;  // the last flush that it was drawn into
   QuadList list;

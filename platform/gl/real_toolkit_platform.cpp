@@ -51,6 +51,10 @@ class RealPlatform final : public ToolkitPlatform {
   void FillRect(float x, float y, float width, float height) override {
     DrawRect(x, y, width, height);
   }
+  void SetColor(Color color) override { brindlecove::SetColor(color); }
+  Color CurrentColor() override { return brindlecove::CurrentColor(); }
+  void SetBlendMode(BlendMode mode) override { brindlecove::SetBlendMode(mode); }
+  BlendMode CurrentBlendMode() override { return brindlecove::CurrentBlendMode(); }
   bool DrawKept(KeptDrawing& kept) override {
     QuadRenderer* renderer = CanvasRenderer();
     return renderer != nullptr && renderer->DrawKept(kept);

@@ -28,6 +28,8 @@ void PointAttributes(std::size_t firstQuad) {
                          BufferOffset(base + offsetof(QuadInstance, sourceX)));
   glVertexAttribIPointer(2, 1, GL_UNSIGNED_INT, kStride,
                          BufferOffset(base + offsetof(QuadInstance, mode)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                        BufferOffset(base + offsetof(QuadInstance, color)));
 }
 
 // The source texel at `canvasOffset` pixels into a quad edge `extent` pixels long.
@@ -93,7 +95,7 @@ QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram progra
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &instanceBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (GLuint attribute = 0; attribute < 3; ++attribute) {
+  for (GLuint attribute = 0; attribute < 4; ++attribute) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribDivisor(attribute, 1);
   }
@@ -101,7 +103,10 @@ QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram progra
   glUseProgram(program_.program);
   SetCanvasSize(canvasWidth, canvasHeight);
   glViewport(0, 0, canvasWidth, canvasHeight);
-  glDisable(GL_BLEND);
+  // Always on: masked quads write alpha 1 and so replace what lies under them.
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glActiveTexture(GL_TEXTURE0);
 }
@@ -139,13 +144,13 @@ void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,
     for (QuadInstance quad : quads) {
       quad.x += x;
       quad.y += y;
-      DrawClipped(page, quad);
+      DrawClipped(page, Painted(quad));
     }
     return;
   }
   const std::span<QuadInstance> room = Grow(page, quads.size());
   for (std::size_t i = 0; i < quads.size(); ++i) {
-    room[i] = quads[i];
+    room[i] = Painted(quads[i]);
     room[i].x += x;
     room[i].y += y;
   }
@@ -154,7 +159,7 @@ void QuadRenderer::DrawMoved(const std::shared_ptr<TexturePage>& page,
 bool QuadRenderer::DrawKept(KeptDrawing& kept) {
   KeptSlot* slot = keeping_ ? nullptr : kept_.Find(kept);
   if (slot == nullptr || slot->placementsReleased != PlacementsReleased() ||
-      slot->clipBefore != clip_) {
+      slot->clipBefore != clip_ || slot->paintBefore != paint_) {
     return false;
   }
   ShowKept(kept.slot, *slot);
@@ -166,6 +171,7 @@ void QuadRenderer::BeginKeeping(KeptDrawing& kept) {
   KeptSlot& slot = kept_.Claim(kept, flush_);
   slot.placementsReleased = PlacementsReleased();
   slot.clipBefore = clip_;
+  slot.paintBefore = paint_;
   keeping_ = kept.slot;
 }
 
@@ -175,12 +181,13 @@ void QuadRenderer::EndKeeping() {
   keeping_.reset();
   KeptSlot& slot = kept_[index];
   slot.clipAfter = clip_;
+  slot.paintAfter = paint_;
   slot.version += 1;
   ShowKept(index, slot);
 }
 
-// The slot's quads join the frame where the gadget's Draw would have put them, and the clip is
-// left as that Draw left it.
+// The slot's quads join the frame where the gadget's Draw would have put them, and the clip and
+// paint are left as that Draw left them.
 void QuadRenderer::ShowKept(std::uint32_t index, KeptSlot& slot) {
   kept_.MarkDrawn(slot, frame_);
   slot.drawnInFlush = flush_;
@@ -190,6 +197,7 @@ void QuadRenderer::ShowKept(std::uint32_t index, KeptSlot& slot) {
     first += run.count;
   }
   clip_ = slot.clipAfter;
+  paint_ = slot.paintAfter;
 }
 
 std::span<const QuadInstance> QuadRenderer::QuadsOf(const Piece& piece) {

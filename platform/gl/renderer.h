@@ -41,12 +41,13 @@ class QuadRenderer {
   QuadRenderer(const QuadRenderer&) = delete;
   QuadRenderer& operator=(const QuadRenderer&) = delete;
 
+  // The quad in the drawing colour and blending, whatever `quad` says of them.
   void Draw(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad) {
     if (clip_) {
-      DrawClipped(page, quad);
+      DrawClipped(page, Painted(quad));
       return;
     }
-    Grow(page, 1)[0] = quad;
+    Grow(page, 1)[0] = Painted(quad);
   }
   // Quads made for the origin, moved to (x, y).
   void DrawMoved(const std::shared_ptr<TexturePage>& page, std::span<const QuadInstance> quads,
@@ -66,6 +67,11 @@ class QuadRenderer {
   // Quads drawn from now on are cut to the rectangle, on the CPU, so that they still batch.
   void SetClip(const ClipRect& clip) { clip_ = clip; }
   void ClearClip() { clip_.reset(); }
+  // What quads are drawn with from now on; a kept drawing made with another is not shown.
+  void SetColor(Color color) { paint_.color = color; }
+  Color CurrentColor() const { return paint_.color; }
+  void SetBlendMode(BlendMode blend) { paint_.blend = blend; }
+  BlendMode CurrentBlendMode() const { return paint_.blend; }
   void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Empty when the rectangle is not inside the canvas.
   std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
@@ -96,6 +102,12 @@ class QuadRenderer {
   // Room for more quads in the list being drawn into: a slot's while keeping, else the frame's.
   std::span<QuadInstance> Grow(const std::shared_ptr<TexturePage>& page, std::size_t count);
   void DrawClipped(const std::shared_ptr<TexturePage>& page, const QuadInstance& quad);
+  QuadInstance Painted(QuadInstance quad) const {
+    quad.color = paint_.color;
+    quad.mode &= ~std::uint32_t{kQuadBlendAlpha};
+    if (paint_.blend == BlendMode::kAlpha) quad.mode |= kQuadBlendAlpha;
+    return quad;
+  }
   void ShowKept(std::uint32_t index, KeptSlot& slot);
   std::span<const QuadInstance> QuadsOf(const Piece& piece);
   void Upload();
@@ -135,6 +147,7 @@ class QuadRenderer {
   std::optional<std::array<std::uint8_t, 3>> lastFrameClear_;
   RenderStats stats_;
   std::optional<ClipRect> clip_;
+  Paint paint_;
   bool ownsGlObjects_ = true;
 };
 

@@ -16,11 +16,13 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec4 target;
 layout(location = 1) in uvec4 source;
 layout(location = 2) in uint mode;
+layout(location = 3) in vec4 color;
 uniform vec2 canvasSize;
 uniform vec2 pageSize;
 out vec2 sourceCoord;
 flat out vec4 bounds;
 flat out uint sampling;
+flat out vec4 tint;
 void main() {
   vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
   vec2 unit = (target.xy + corner * target.zw) / canvasSize;
@@ -30,16 +32,20 @@ void main() {
   sourceCoord = mix(from, to, corner) / pageSize;
   bounds = vec4(from + 0.5, to - 0.5) / pageSize.xyxy;
   sampling = mode;
+  tint = color;
 }
 )";
 
-// Masked blending: below half alpha is not drawn, the rest is drawn opaque. Unfiltered pictures
+// The tint multiplies the straight texel. Masked: below half alpha is not drawn, the rest is
+// written with alpha 1, which the blending that is always on turns into a plain replace. Blended
+// by alpha: the straight colour and its alpha go to the blending as they are. Unfiltered pictures
 // on a filtered page fetch the texel that nearest sampling would pick: the one under the clamped
 // coordinate, so never outside their source.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 sourceCoord;
 flat in vec4 bounds;
 flat in uint sampling;
+flat in vec4 tint;
 uniform sampler2D picture;
 uniform vec2 pageSize;
 out vec4 colour;
@@ -51,8 +57,14 @@ void main() {
   } else {
     texel = texture(picture, coord);
   }
-  if (texel.a < 0.5) discard;
-  colour = vec4((sampling & 1u) != 0u ? texel.rgb / texel.a : texel.rgb, 1.0);
+  vec3 straight = (sampling & 1u) != 0u && texel.a > 0.0 ? texel.rgb / texel.a : texel.rgb;
+  vec4 tinted = vec4(straight, texel.a) * tint;
+  if ((sampling & 4u) != 0u) {
+    colour = tinted;
+  } else {
+    if (tinted.a < 0.5) discard;
+    colour = vec4(tinted.rgb, 1.0);
+  }
 }
 )";
 

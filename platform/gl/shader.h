@@ -1,4 +1,4 @@
-// The one shader program of the canvas: textured quads with masked blending.
+// The one shader program of the canvas: tinted, textured quads, masked or blended by alpha.
 #pragma once
 
 #include "brindlecove/platform/result.h"

@@ -28,12 +28,15 @@ std::vector<QuadInstance> BuildRun(std::u16string_view text, const TImageFont& f
     if (glyph == nullptr) return;
     if (InsideAtlas(*glyph, font)) {
       quads.push_back({penX + static_cast<float>(glyph->offsetX),
-                       static_cast<float>(glyph->offsetY), static_cast<float>(glyph->width),
+                       static_cast<float>(glyph->offsetY),
+                       static_cast<float>(glyph->width),
                        static_cast<float>(glyph->height),
                        static_cast<std::uint16_t>(origin.x + glyph->atlasX),
                        static_cast<std::uint16_t>(origin.y + glyph->atlasY),
                        static_cast<std::uint16_t>(glyph->width),
-                       static_cast<std::uint16_t>(glyph->height), texture.Mode()});
+                       static_cast<std::uint16_t>(glyph->height),
+                       texture.Mode(),
+                       {}});
     }
     penX += static_cast<float>(glyph->advance);
   });

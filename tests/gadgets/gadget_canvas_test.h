@@ -58,6 +58,10 @@ class PlacedPointer final : public ToolkitPlatform {
   void FillRect(float x, float y, float width, float height) override {
     real_.FillRect(x, y, width, height);
   }
+  void SetColor(Color color) override { real_.SetColor(color); }
+  Color CurrentColor() override { return real_.CurrentColor(); }
+  void SetBlendMode(BlendMode mode) override { real_.SetBlendMode(mode); }
+  BlendMode CurrentBlendMode() override { return real_.CurrentBlendMode(); }
   bool DrawKept(KeptDrawing& kept) override { return real_.DrawKept(kept); }
   void BeginKeeping(KeptDrawing& kept) override { real_.BeginKeeping(kept); }
   void EndKeeping() override { real_.EndKeeping(); }

@@ -273,7 +273,28 @@ TEST_F(KeptDrawingTest, AFrameLikeTheLastIsNotDrawnAgainYetShowsTheSame) {
   }
 }
 
-TEST_F(KeptDrawingTest, AKeepingIsNotShownOnceItsTexturesOrClipChanged) {
+TEST_F(KeptDrawingTest, AKeptButtonShowsTheColourOfEachFrame) {
+  const Color magenta = Color::Rgb(255, 0, 255);
+  const Color cyan = Color::Rgb(0, 255, 255);
+  const auto run = [this, magenta, cyan](bool keep) {
+    const auto button = MakeButton();
+    button->KeepDrawing(keep);
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const Color colour : {magenta, magenta, cyan, cyan, magenta}) {
+      ActivePlatform().SetColor(colour);
+      frames.push_back(Frame(*button));
+      ShowFrame(0);
+    }
+    ActivePlatform().SetColor({});
+    return frames;
+  };
+  const auto fresh = run(false);
+  const auto kept = run(true);
+  ASSERT_NE(fresh[1], fresh[2]);  // the colour shows
+  EXPECT_EQ(kept, fresh);
+}
+
+TEST_F(KeptDrawingTest, AKeepingIsNotShownOnceItsTexturesOrClipOrPaintChanged) {
   ToolkitPlatform& platform = ActivePlatform();
   const auto keep = [&platform](KeptDrawing& kept, const ImageRef& image) {
     platform.BeginKeeping(kept);
@@ -288,6 +309,13 @@ TEST_F(KeptDrawingTest, AKeepingIsNotShownOnceItsTexturesOrClipChanged) {
   platform.SetClip(0, 0, 15, 15);
   EXPECT_FALSE(platform.DrawKept(kept));
   platform.ClearClip();
+  platform.SetColor(Color::Rgb(0, 0, 255));
+  EXPECT_FALSE(platform.DrawKept(kept));
+  platform.SetColor({});
+  platform.SetBlendMode(BlendMode::kAlpha);
+  EXPECT_FALSE(platform.DrawKept(kept));
+  platform.SetBlendMode(BlendMode::kMasked);
+  EXPECT_TRUE(platform.DrawKept(kept));
 
   KeptDrawing inner;
   platform.BeginKeeping(kept);

@@ -13,7 +13,7 @@ namespace {
 bool operator==(const QuadInstance& a, const QuadInstance& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
          a.sourceX == b.sourceX && a.sourceY == b.sourceY && a.sourceWidth == b.sourceWidth &&
-         a.sourceHeight == b.sourceHeight && a.mode == b.mode;
+         a.sourceHeight == b.sourceHeight && a.mode == b.mode && a.color == b.color;
 }
 
 TEST(ClipQuad, CutsTheSourceInProportion) {
@@ -25,27 +25,27 @@ TEST(ClipQuad, CutsTheSourceInProportion) {
   };
   const Case cases[] = {
       {"Inside",
-       {10, 10, 8, 16, 100, 200, 8, 16, 3},
+       {10, 10, 8, 16, 100, 200, 8, 16, 3, {}},
        {0, 0, 50, 50},
-       QuadInstance{10, 10, 8, 16, 100, 200, 8, 16, 3}},
-      {"Outside", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {20, 0, 50, 50}, std::nullopt},
-      {"TouchingEdge", {10, 10, 8, 16, 100, 200, 8, 16, 3}, {18, 0, 50, 50}, std::nullopt},
+       QuadInstance{10, 10, 8, 16, 100, 200, 8, 16, 3, {}}},
+      {"Outside", {10, 10, 8, 16, 100, 200, 8, 16, 3, {}}, {20, 0, 50, 50}, std::nullopt},
+      {"TouchingEdge", {10, 10, 8, 16, 100, 200, 8, 16, 3, {}}, {18, 0, 50, 50}, std::nullopt},
       {"UnscaledLeftAndTop",
-       {10, 10, 8, 16, 100, 200, 8, 16, 3},
+       {10, 10, 8, 16, 100, 200, 8, 16, 3, {}},
        {13, 14, 50, 50},
-       QuadInstance{13, 14, 5, 12, 103, 204, 5, 12, 3}},
+       QuadInstance{13, 14, 5, 12, 103, 204, 5, 12, 3, {}}},
       {"UnscaledRightAndBottom",
-       {10, 10, 8, 16, 100, 200, 8, 16, 3},
+       {10, 10, 8, 16, 100, 200, 8, 16, 3, {}},
        {0, 0, 12, 20},
-       QuadInstance{10, 10, 2, 10, 100, 200, 2, 10, 3}},
+       QuadInstance{10, 10, 2, 10, 100, 200, 2, 10, 3, {}}},
       {"StretchedHalf",
-       {0, 0, 100, 40, 0, 0, 10, 4, 0},
+       {0, 0, 100, 40, 0, 0, 10, 4, 0, {}},
        {50, 0, 100, 20},
-       QuadInstance{50, 0, 50, 20, 5, 0, 5, 2, 0}},
+       QuadInstance{50, 0, 50, 20, 5, 0, 5, 2, 0, {}}},
       {"SliverKeepsATexel",
-       {0, 0, 100, 40, 0, 0, 10, 4, 0},
+       {0, 0, 100, 40, 0, 0, 10, 4, 0, {}},
        {99, 0, 10, 40},
-       QuadInstance{99, 0, 1, 40, 9, 0, 1, 4, 0}},
+       QuadInstance{99, 0, 1, 40, 9, 0, 1, 4, 0, {}}},
   };
   for (const Case& c : cases) {
     const std::optional<QuadInstance> cut = ClipQuad(c.quad, c.clip);

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
@@ -64,6 +66,18 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // A derived type that overrides InitButton or SetAlign brings these back with a using
   // declaration.
   void InitButton(std::u16string newCaption, bool newHover, ButtonKind kind, CaptionAlign newAlign);
+  // Both again from UTF-8 (each ill-formed sequence becomes U+FFFD), so that
+  // InitButton("OK", true, ButtonKind::kPush, CaptionAlign::kCentred) compiles; u"OK" picks the
+  // forms above.
+  void InitButton(std::string_view newCaption, std::uint8_t newHover, std::uint8_t kindCode,
+                  std::uint8_t newAlign);
+  void InitButton(std::string_view newCaption, bool newHover, ButtonKind kind,
+                  CaptionAlign newAlign);
+  // Replaces the caption from UTF-8 and places it again by the last alignment (through SetAlign);
+  // before InitButton (align 0) the offset stays.
+  void SetCaption(std::string_view newCaption);
+  // caption in UTF-8.
+  std::string Caption() const;
 
   // Room a layout leaves around the caption on each side, in pixels.
   static constexpr float kCaptionPaddingX = 6;
@@ -75,7 +89,7 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // placed it by hand since the last SetAlign.
   void Place(float x, float y, float w, float h) override;
 
-  // The base's look, and the caption, its place and font, hover and kind.
+  // The base's look, and the caption, its place, font and colour, hover and kind.
   void AddLook(LookKey& look) const override;
 
   // A radio button in a group turns on (staying on when it was) and the group's others off.
@@ -96,6 +110,7 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   std::uint8_t hover = 0;  // the strip has a frame for the pointer resting over the button
   std::uint8_t align = 0;  // the last value given to SetAlign
   FontRef font;            // the caption's font, set before InitButton; null: the current font
+  std::optional<Color> captionColor;   // the caption's drawing colour; unset: the current colour
   Vector2 offset = Vector2::Create();  // caption's top-left corner relative to pos
   Kind typ = Kind::kNone;              // any other value draws frame 0
   std::uint8_t tabber = 0;             // unused

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/look.h"
@@ -72,6 +73,11 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // behind it. Either may be left out: a picture alone is drawn at its own size, text alone with
   // nothing behind it; with neither the gadget has no tooltip.
   virtual void SetTooltipp(std::u16string text, ImageRef image);
+  // The same from UTF-8 (each ill-formed sequence becomes U+FFFD), through SetTooltipp, so that a
+  // type overriding that sees this call too.
+  void SetTooltip(std::string_view text, ImageRef image = nullptr);
+  // toolTipp in UTF-8.
+  std::string TooltipText() const;
   // Places (x, y: absolute, also under a parent), sizes, shows and enables the gadget and attaches
   // it to newParent when one is given. Without an image the gadget is never drawn (flag 1).
   virtual void InitGadget(float x, float y, float w, float h, ImageRef image,

@@ -32,6 +32,15 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   virtual void SetFont(FontRef newFont);
   // Starts a new, empty buffer; negative limits count as 0.
   virtual void InitInput(int newMaxChars, int newMaxLines);
+  // The stored text in UTF-8, its breaks as '\n'.
+  std::string Text() const;
+  // Empties the buffer, keeping maxChars and maxLines, and gives back every line (currChar and
+  // currLine 0), as InitInput does.
+  void Clear();
+  // Clear, then the UTF-8 text stored as a paste stores it: each LF, CR LF or CR a break that
+  // counts against maxLines, other control characters left out, each ill-formed sequence one
+  // U+FFFD; it stops at the first character or break that does not fit.
+  void SetText(std::string_view newText);
 
   // An input at (x, y), w x h, over image (null: never drawn); it takes nothing until InitInput.
   static std::shared_ptr<TInput> CreateInput(float x, float y, float w, float h, ImageRef image,

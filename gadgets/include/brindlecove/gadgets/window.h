@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
@@ -41,6 +42,11 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   virtual void AddGadget(std::shared_ptr<TGadget> gadget);
   // Sets name; the byte has no meaning yet.
   virtual void InitWindow(std::u16string newName, std::uint8_t unused);
+  // The same from UTF-8 (each ill-formed sequence becomes U+FFFD), through the virtual
+  // InitWindow. A derived type that overrides InitWindow brings it back with a using declaration.
+  void InitWindow(std::string_view newName, std::uint8_t unused);
+  // name in UTF-8.
+  std::string Title() const;
   // Picks the tooltip to show: that of the topmost enabled and visible gadget under the pointer
   // (state not 0) once the pointer has rested tooltipDelay frames. The tooltip stays while the
   // pointer stays over its gadget, and goes when it leaves it or a button is pressed; the rest

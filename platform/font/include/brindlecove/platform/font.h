@@ -57,7 +57,9 @@ BRINDLECOVE_FONT_EXPORT void SetCurrentFont(FontRef font);
 BRINDLECOVE_FONT_EXPORT const FontRef& CurrentFont();
 
 BRINDLECOVE_FONT_EXPORT int TextWidth(
-    std::u16string_view text);             // sum of advances in the current font
+    std::u16string_view text);  // sum of advances in the current font
+// The same from UTF-8; each ill-formed sequence measures as U+FFFD.
+BRINDLECOVE_FONT_EXPORT int TextWidth(std::string_view text);
 BRINDLECOVE_FONT_EXPORT int TextHeight();  // line height of the current font
 
 }  // namespace brindlecove

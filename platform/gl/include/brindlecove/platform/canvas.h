@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brindlecove/platform/color.h"
 #include "brindlecove/platform/gl_export.h"
 #include "brindlecove/platform/image.h"
 #include "brindlecove/platform/result.h"
@@ -53,15 +54,26 @@ BRINDLECOVE_GL_EXPORT void DrawImageScaled(const TImage* image, float x, float y
                                            float height, int frame);
 // One line, its top-left corner at x, y.
 BRINDLECOVE_GL_EXPORT void DrawText(std::u16string_view text, float x, float y);
+// The same from UTF-8; each ill-formed sequence draws as U+FFFD.
+BRINDLECOVE_GL_EXPORT void DrawText(std::string_view text, float x, float y);
+
+// The drawing colour multiplies pictures and glyphs and fills DrawRect; its alpha scales theirs,
+// before the masked test too. Opening the canvas sets opaque white and kMasked, which leave
+// pictures as they are; without a canvas, setting does nothing and the queries give those.
+BRINDLECOVE_GL_EXPORT void SetColor(Color color);
+BRINDLECOVE_GL_EXPORT Color CurrentColor();
+BRINDLECOVE_GL_EXPORT void SetBlendMode(BlendMode mode);
+BRINDLECOVE_GL_EXPORT BlendMode CurrentBlendMode();
 
 // Drawing from here on shows only what lies inside the rectangle, until ClearClipRect or until
 // the canvas closes. Each picture or glyph is cut on its way to the GPU; a stretched picture's
 // cut edge lands on a whole texel.
 BRINDLECOVE_GL_EXPORT void SetClipRect(float x, float y, float width, float height);
 BRINDLECOVE_GL_EXPORT void ClearClipRect();
-// A rectangle filled with the drawing colour, white.
+// A rectangle filled with the drawing colour.
 BRINDLECOVE_GL_EXPORT void DrawRect(float x, float y, float width, float height);
 
+// UTF-8; each ill-formed sequence shows as U+FFFD.
 BRINDLECOVE_GL_EXPORT void SetWindowTitle(const std::string& title);
 
 // Back-buffer pixels of the frame being built, straight RGBA8, top row first.
