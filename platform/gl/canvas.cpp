@@ -152,9 +152,13 @@ Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int flag
     EndTextureContext();
     return renderer.failure();
   }
-  layer.canvas.reset(new OpenCanvasState{std::move(*window), std::move(*renderer),
-                                         FramePacer(hertz, layer.clock), 0, options.resizable,
-                                         options.highDensity, {width, height}});
+  layer.canvas.reset(new OpenCanvasState{std::move(*window),
+                                         std::move(*renderer),
+                                         FramePacer(hertz, layer.clock),
+                                         0,
+                                         options.resizable,
+                                         options.highDensity,
+                                         {width, height}});
   TrackedView().Begin({width, height}, options.resizable, density);
   SetCurrentFont(nullptr);
   CloseAtExit();

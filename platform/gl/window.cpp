@@ -91,8 +91,8 @@ Result<std::unique_ptr<GlWindow>> GlWindow::Open(const std::string& title, int w
   if (!video) return video.failure();
   AskForCoreContext();
   const Uint32 flags = SDL_WINDOW_OPENGL | (options.fullScreen ? SDL_WINDOW_FULLSCREEN : 0) |
-                      (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                      (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                       (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
   SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;

@@ -29,8 +29,7 @@ struct CanvasView {
 // pixels per window unit. Without a logical size (0 x 0) the canvas is the window, each of its
 // units `density` pixels. With one, the canvas keeps it and its picture is scaled to fit the
 // drawable, centred, the rest left as bars.
-BRINDLECOVE_INPUT_EXPORT CanvasView FitCanvasView(ViewSize window, float density,
-                                                  ViewSize logical);
+BRINDLECOVE_INPUT_EXPORT CanvasView FitCanvasView(ViewSize window, float density, ViewSize logical);
 
 // A pointer position in window units as canvas units, rounded down; over a bar it lies outside
 // the canvas.

@@ -56,8 +56,12 @@ class ResizeTest : public ::testing::Test {
     EXPECT_EQ(PixelAt(x + width - 1, y), kGreen);
     EXPECT_EQ(PixelAt(x, y + height - 1), kYellow);
     EXPECT_EQ(PixelAt(x + width - 1, y + height - 1), kBlack);
-    if (x > 0) EXPECT_EQ(PixelAt(x - 1, y), kClear);
-    if (y > 0) EXPECT_EQ(PixelAt(x, y - 1), kClear);
+    if (x > 0) {
+      EXPECT_EQ(PixelAt(x - 1, y), kClear);
+    }
+    if (y > 0) {
+      EXPECT_EQ(PixelAt(x, y - 1), kClear);
+    }
   }
 
   std::shared_ptr<TImage> quarters_ = MakeImage(2, 2, {kRed, kGreen, kYellow, kBlack});

@@ -25,10 +25,16 @@ TEST(SkinFolderCandidatesTest, TriesTheEnvironmentThenBesideTheProgramThenTheBak
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"all three", "/env/gfx", "/opt/app/bin/", "/usr/share/brindlecove/gfx",
+      {"all three",
+       "/env/gfx",
+       "/opt/app/bin/",
+       "/usr/share/brindlecove/gfx",
        {"/env/gfx", "/opt/app/bin/../share/brindlecove/gfx", "/opt/app/bin/gfx",
         "/usr/share/brindlecove/gfx"}},
-      {"trailing slashes go", "/env/gfx//", "/opt/app/bin", "/baked/",
+      {"trailing slashes go",
+       "/env/gfx//",
+       "/opt/app/bin",
+       "/baked/",
        {"/env/gfx", "/opt/app/bin/../share/brindlecove/gfx", "/opt/app/bin/gfx", "/baked"}},
       {"nothing set", "", "", "", {}},
       {"the environment taken as it is", "$HOME/~ gfx;rm", "", "", {"$HOME/~ gfx;rm"}},
@@ -42,9 +48,10 @@ TEST(SkinFolderCandidatesTest, TriesTheEnvironmentThenBesideTheProgramThenTheBak
 class SkinFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("brindlecove_skin_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        fs::temp_directory_path() /
+        ("brindlecove_skin_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
   }
   void TearDown() override {
