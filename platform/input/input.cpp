@@ -249,9 +249,9 @@ const ViewTracker& TrackedViewNow() {
 
 void ResetInputState() {
   // The view is the canvas's to set and clear.
-  ViewTracker view = std::move(state.view);
+  const ViewTracker view = state.view;
   state = InputState{};
-  state.view = std::move(view);
+  state.view = view;
   SDL_DelEventWatch(NotePush, nullptr);
   watchingPushes = false;
 }
