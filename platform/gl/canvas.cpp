@@ -26,8 +26,9 @@ struct OpenCanvasState {
   std::unique_ptr<QuadRenderer> renderer;
   FramePacer pacer;
   int frameNumber = 0;
-  int width = 0;
-  int height = 0;
+  bool resizable = false;
+  bool highDensity = false;
+  ViewSize shown;  // the canvas's size in the frame last shown
 };
 
 constexpr int kIdleWaitMs = 16;
@@ -37,6 +38,7 @@ struct CanvasLayer {
   bool idleFrames = false;
   std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
   std::function<void(int)> observer;
+  ViewSize minimumSize;
   RenderStats lastStats;
   SteadyFrameClock clock;
   std::unique_ptr<OpenCanvasState> canvas;
@@ -63,6 +65,18 @@ void CloseAtExit() {
   (void)arranged;
 }
 
+// The view a program reads in this frame. A resizable canvas takes waiting events first, as the
+// pointer queries do, so that its size and the pointer come from the same events.
+const CanvasView& SeenView(const OpenCanvasState& canvas) {
+  return *(canvas.resizable ? TrackedViewNow() : TrackedView()).View();
+}
+
+// The renderer draws by the view that the events taken so far give, into the drawable as it is.
+void DrawByView(OpenCanvasState& canvas) {
+  if (canvas.highDensity) TrackedView().SetDensity(canvas.window->Density());
+  canvas.renderer->SetView(*TrackedView().View(), canvas.window->DrawableHeight());
+}
+
 // The toolkit's own canvas's renderer: clearing and reading pixels are for that canvas alone.
 QuadRenderer* OwnCanvasRenderer() {
   const auto& canvas = Layer().canvas;
@@ -72,6 +86,7 @@ QuadRenderer* OwnCanvasRenderer() {
 void PresentFrame(int sync) {
   CanvasLayer& layer = Layer();
   if (!layer.canvas) return;
+  DrawByView(*layer.canvas);
   layer.canvas->renderer->Flush();
   layer.lastStats = layer.canvas->renderer->TakeStats();
   if (layer.observer) layer.observer(layer.canvas->frameNumber);
@@ -79,6 +94,7 @@ void PresentFrame(int sync) {
   if (!layer.canvas) return;
   OpenCanvasState& canvas = *layer.canvas;
   canvas.frameNumber += 1;
+  canvas.shown = TrackedView().View()->canvas;
   layer.textRuns.EndFrame();
   canvas.renderer->Flush();
   canvas.renderer->EndFrame();
@@ -117,12 +133,18 @@ void EndHostFrame(const RenderStats& stats) {
   Layer().textRuns.EndFrame();
 }
 
-Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*flags*/) {
+Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int flags) {
   CloseCanvas();
   if (width <= 0 || height <= 0) return Fail("the canvas size must be positive");
   CanvasLayer& layer = Layer();
-  Result<std::unique_ptr<GlWindow>> window = GlWindow::Open(layer.title, width, height, depth != 0);
+  const WindowOptions options{depth != 0, (flags & kCanvasResizable) != 0,
+                              (flags & kCanvasHighDensity) != 0};
+  Result<std::unique_ptr<GlWindow>> window = GlWindow::Open(layer.title, width, height, options);
   if (!window) return window.failure();
+  if (layer.minimumSize.width > 0) {
+    (*window)->SetMinimumSize(layer.minimumSize.width, layer.minimumSize.height);
+  }
+  const float density = options.highDensity ? (*window)->Density() : 1;
   BeginTextureContext();
   FitImageBudgetToTextures();
   Result<std::unique_ptr<QuadRenderer>> renderer =
@@ -131,8 +153,14 @@ Result<void> TryOpenCanvas(int width, int height, int depth, int hertz, int /*fl
     EndTextureContext();
     return renderer.failure();
   }
-  layer.canvas.reset(new OpenCanvasState{std::move(*window), std::move(*renderer),
-                                         FramePacer(hertz, layer.clock), 0, width, height});
+  layer.canvas.reset(new OpenCanvasState{std::move(*window),
+                                         std::move(*renderer),
+                                         FramePacer(hertz, layer.clock),
+                                         0,
+                                         options.resizable,
+                                         options.highDensity,
+                                         {width, height}});
+  TrackedView().Begin({width, height}, options.resizable, density);
   SetCurrentFont(nullptr);
   CloseAtExit();
   PumpInputEvents();
@@ -152,11 +180,13 @@ void CloseCanvas() {
   canvas->renderer.reset();
   EndTextureContext();
   canvas.reset();
+  TrackedView().End();
 }
 
 void ResetCanvasLayer() {
   CloseCanvas();
   Layer() = CanvasLayer{};
+  TrackedView().SetLogicalSize({});
 }
 
 TextRuns* CanvasTextRuns() {
@@ -171,13 +201,34 @@ bool CanvasIsOpen() {
 int CanvasWidth() {
   const CanvasLayer& layer = Layer();
   if (layer.host) return layer.host->CanvasWidth();
-  return layer.canvas ? layer.canvas->width : 0;
+  return layer.canvas ? SeenView(*layer.canvas).canvas.width : 0;
 }
 
 int CanvasHeight() {
   const CanvasLayer& layer = Layer();
   if (layer.host) return layer.host->CanvasHeight();
-  return layer.canvas ? layer.canvas->height : 0;
+  return layer.canvas ? SeenView(*layer.canvas).canvas.height : 0;
+}
+
+bool CanvasResized() {
+  const auto& canvas = Layer().canvas;
+  return canvas && SeenView(*canvas).canvas != canvas->shown;
+}
+
+float CanvasScale() {
+  const auto& canvas = Layer().canvas;
+  return canvas ? SeenView(*canvas).scale : 1;
+}
+
+void SetCanvasMinimumSize(int width, int height) {
+  CanvasLayer& layer = Layer();
+  layer.minimumSize = {std::max(width, 0), std::max(height, 0)};
+  if (layer.canvas) layer.canvas->window->SetMinimumSize(width, height);
+}
+
+void SetLogicalSize(int width, int height) {
+  const bool none = width <= 0 || height <= 0;
+  TrackedView().SetLogicalSize(none ? ViewSize{} : ViewSize{width, height});
 }
 
 void SetClearColor(int r, int g, int b) {
@@ -208,9 +259,10 @@ void SetWindowTitle(const std::string& title) {
 }
 
 std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width, int height) {
-  QuadRenderer* renderer = OwnCanvasRenderer();
-  return renderer != nullptr ? renderer->ReadPixels(x, y, width, height)
-                             : std::vector<std::uint8_t>{};
+  const auto& canvas = Layer().canvas;
+  if (!canvas) return {};
+  DrawByView(*canvas);
+  return canvas->renderer->ReadPixels(x, y, width, height);
 }
 
 RenderStats LastFrameStats() {

@@ -37,11 +37,13 @@ void FrameImage::Use(bool drawHere) const {
   glReadBuffer(drawHere ? GL_COLOR_ATTACHMENT0 : GL_BACK);
 }
 
-void FrameImage::CopyToWindow() const {
+void FrameImage::CopyToWindow(int windowHeight) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const int top = windowHeight - height_;
+  glBlitFramebuffer(0, 0, width_, height_, 0, top, width_, top + height_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 }  // namespace brindlecove

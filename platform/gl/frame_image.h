@@ -18,8 +18,9 @@ class FrameImage {
   FrameImage(const FrameImage&) = delete;
   FrameImage& operator=(const FrameImage&) = delete;
 
-  // Onto the window's back buffer, ready to be presented; Use then says where drawing goes next.
-  void CopyToWindow() const;
+  // Onto the top of the window's back buffer, `windowHeight` pixels high, ready to be presented;
+  // Use then says where drawing goes next.
+  void CopyToWindow(int windowHeight) const;
 
  private:
   FrameImage(unsigned framebuffer, unsigned texture, int width, int height)

@@ -90,7 +90,11 @@ Result<std::unique_ptr<QuadRenderer>> QuadRenderer::Create(int canvasWidth, int 
 }
 
 QuadRenderer::QuadRenderer(int canvasWidth, int canvasHeight, QuadProgram program)
-    : canvasWidth_(canvasWidth), canvasHeight_(canvasHeight), program_(program) {
+    : canvasWidth_(canvasWidth),
+      canvasHeight_(canvasHeight),
+      view_(FitCanvasView({canvasWidth, canvasHeight}, 1, {})),
+      windowHeight_(canvasHeight),
+      program_(program) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &instanceBuffer_);
@@ -347,12 +351,20 @@ void QuadRenderer::ChooseTarget() {
   if (toImage == drawingToImage_) return;
   drawingToImage_ = toImage;
   image_->Use(toImage);
+  ApplyViewport();
+}
+
+// Both targets hold the picture at the same distance from their top.
+void QuadRenderer::ApplyViewport() const {
+  const int targetHeight = drawingToImage_ ? view_.drawable.height : windowHeight_;
+  glViewport(view_.pictureX, targetHeight - view_.pictureY - view_.picture.height,
+             view_.picture.width, view_.picture.height);
 }
 
 // The frame just ended, whichever target the next one has.
 void QuadRenderer::CopyToWindow() const {
   if (!frameInImage_) return;
-  image_->CopyToWindow();
+  image_->CopyToWindow(windowHeight_);
   image_->Use(drawingToImage_);
 }
 
@@ -367,8 +379,9 @@ void QuadRenderer::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 
 std::vector<std::uint8_t> QuadRenderer::ReadPixels(int x, int y, int width, int height) {
-  if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > canvasWidth_ - x ||
-      height > canvasHeight_ - y) {
+  const ViewSize drawable = view_.drawable;
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > drawable.width - x ||
+      height > drawable.height - y) {
     return {};
   }
   Flush();
@@ -376,7 +389,8 @@ std::vector<std::uint8_t> QuadRenderer::ReadPixels(int x, int y, int width, int 
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> bottomUp(rowBytes * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x, canvasHeight_ - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+  const int targetHeight = drawingToImage_ ? drawable.height : windowHeight_;
+  glReadPixels(x, targetHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                bottomUp.data());
   std::vector<std::uint8_t> topDown(bottomUp.size());
   for (int row = 0; row < height; ++row) {
@@ -391,6 +405,23 @@ void QuadRenderer::SetCanvasSize(int canvasWidth, int canvasHeight) {
   canvasHeight_ = canvasHeight;
   glUniform2f(program_.canvasSize, static_cast<float>(canvasWidth),
               static_cast<float>(canvasHeight));
+}
+
+void QuadRenderer::SetView(const CanvasView& view, int windowHeight) {
+  if (view == view_ && windowHeight == windowHeight_) return;
+  const bool newDrawable = view.drawable != view_.drawable;
+  view_ = view;
+  windowHeight_ = windowHeight;
+  SetCanvasSize(view.canvas.width, view.canvas.height);
+  frameChanged_ = true;
+  lastFrameIsOneClearedFlush_ = false;
+  if (newDrawable && image_ != nullptr) {
+    // The kept picture is of the old size: the frame goes to the window, and the next decides.
+    image_.reset();
+    image_ = FrameImage::Create(view.drawable.width, view.drawable.height);
+    drawingToImage_ = frameInImage_ = false;
+  }
+  ApplyViewport();
 }
 
 RenderStats QuadRenderer::TakeStats() {

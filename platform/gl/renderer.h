@@ -18,6 +18,7 @@
 #include "platform/gl/kept_slots.h"
 #include "platform/gl/shader.h"
 #include "platform/gl/texture.h"
+#include "platform/input/canvas_view.h"
 
 namespace brindlecove {
 
@@ -73,13 +74,18 @@ class QuadRenderer {
   void SetBlendMode(BlendMode blend) { paint_.blend = blend; }
   BlendMode CurrentBlendMode() const { return paint_.blend; }
   void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
-  // Empty when the rectangle is not inside the canvas.
+  // In the drawable's pixels; empty when the rectangle is not inside the drawable.
   std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
   // Counts since the last call.
   RenderStats TakeStats();
 
   // For a host's canvas, which follows its window's size; needs the renderer's program in use.
   void SetCanvasSize(int canvasWidth, int canvasHeight);
+  // For the toolkit's own canvas, whose window may change its size and density: draws the canvas
+  // into the view's picture, placed from the top of a window framebuffer `windowHeight` pixels
+  // high, so that it stays where the pointer finds it while the window is resized. Applies to the
+  // quads flushed from now on.
+  void SetView(const CanvasView& view, int windowHeight);
   // For a context that has gone (a host's, closed before the canvas let go of it): its GL objects
   // went with it, so the renderer leaves them alone from now on instead of deleting them.
   void ForgetGlObjects() { ownsGlObjects_ = false; }
@@ -115,9 +121,12 @@ class QuadRenderer {
   void DrawPieces();
   void DrawOrReuse(bool sameQuads);
   void ChooseTarget();
+  void ApplyViewport() const;
   void ClearIfAsked();
 
   int canvasWidth_, canvasHeight_;
+  CanvasView view_;
+  int windowHeight_;
   QuadProgram program_;
   unsigned vertexArray_ = 0;
   unsigned instanceBuffer_ = 0;

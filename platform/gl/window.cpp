@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -85,11 +86,13 @@ Result<void> RequireOpenGl33() {
 }
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const std::string& title, int width, int height,
-                                                 bool fullScreen) {
+                                                 const WindowOptions& options) {
   const Result<void> video = StartVideo();
   if (!video) return video.failure();
   AskForCoreContext();
-  const Uint32 flags = SDL_WINDOW_OPENGL | (fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | (options.fullScreen ? SDL_WINDOW_FULLSCREEN : 0) |
+                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                       (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
   SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
@@ -113,6 +116,24 @@ GlWindow::~GlWindow() {
 
 void GlWindow::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void GlWindow::SetMinimumSize(int width, int height) {
+  SDL_SetWindowMinimumSize(window_, std::max(width, 1), std::max(height, 1));
+}
+
+float GlWindow::Density() const {
+  int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+  if (windowWidth <= 0 || drawableWidth <= 0) return 1;
+  return static_cast<float>(drawableWidth) / static_cast<float>(windowWidth);
+}
+
+int GlWindow::DrawableHeight() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return height;
 }
 
 void GlWindow::Present() {

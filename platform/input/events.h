@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "brindlecove/platform/input_export.h"
+#include "platform/input/canvas_view.h"
 
 namespace brindlecove {
 
@@ -26,8 +27,14 @@ BRINDLECOVE_INPUT_EXPORT void PumpInputEvents();
 BRINDLECOVE_INPUT_EXPORT void EndInputFrame();
 BRINDLECOVE_INPUT_EXPORT void ProcessInputEvent(const SDL_Event& event);
 // Back to the state at start-up: nothing held, pressed, typed or requested, pointer at (0, 0),
-// events pumped from SDL's queue.
+// events pumped from SDL's queue. The canvas's view stays.
 BRINDLECOVE_INPUT_EXPORT void ResetInputState();
+
+// The own canvas's view as the events taken so far have it; the canvas sets it up and draws by it.
+BRINDLECOVE_INPUT_EXPORT ViewTracker& TrackedView();
+// The same after taking the events waiting, as every query does first: the size and the pointer
+// a program reads in one frame come from the same events.
+BRINDLECOVE_INPUT_EXPORT const ViewTracker& TrackedViewNow();
 
 // What fills SDL's queue from the display; null puts SDL_PumpEvents back. Lets a test say which
 // events reach the queue at each pump.

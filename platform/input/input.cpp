@@ -25,8 +25,9 @@ struct InputState {
   std::array<int, kButtonCount> presses{};
   std::array<bool, kButtonCount> buttonsHeld{};
   int wheelSteps = 0;
-  int pointerX = 0;
+  int pointerX = 0;  // in window units
   int pointerY = 0;
+  ViewTracker view;
   bool closeRequested = false;
   TypedQueue typed;
   InputSource source = InputSource::kPumped;
@@ -78,6 +79,9 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       state.closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      state.view.WindowResized({event.data1, event.data2});
       break;
     // Releases that happen while another window is active never reach us, so the states are
     // dropped rather than left stuck.
@@ -234,8 +238,20 @@ void EndInputFrame() {
   state.pumpedThisFrame = false;
 }
 
+ViewTracker& TrackedView() {
+  return state.view;
+}
+
+const ViewTracker& TrackedViewNow() {
+  ProcessWaitingEvents();
+  return state.view;
+}
+
 void ResetInputState() {
+  // The view is the canvas's to set and clear.
+  const ViewTracker view = state.view;
   state = InputState{};
+  state.view = view;
   SDL_DelEventWatch(NotePush, nullptr);
   watchingPushes = false;
 }
@@ -281,12 +297,12 @@ int ButtonPresses(int button) {
 
 int PointerX() {
   ProcessWaitingEvents();
-  return state.pointerX;
+  return state.view.ToCanvas(state.pointerX, state.pointerY).x;
 }
 
 int PointerY() {
   ProcessWaitingEvents();
-  return state.pointerY;
+  return state.view.ToCanvas(state.pointerX, state.pointerY).y;
 }
 
 int NextTypedChar() {

@@ -26,9 +26,18 @@ BRINDLECOVE_GL_EXPORT void StartGraphics2D();
 // nothing started, and a second time, it changes nothing.
 BRINDLECOVE_GL_EXPORT void EndPlatform();
 
-// Opens the window (depth 0: windowed). On failure writes one line saying why to stderr and
-// ends the process with exit code 1. Unless SDL_VIDEODRIVER names a driver, the window opens
-// only on a display that DISPLAY or WAYLAND_DISPLAY names, never unseen.
+// Bits of OpenCanvas's flags, to be or-ed; 0 opens a window of a fixed size, one pixel per unit.
+// The user may resize the window: the canvas takes its size, which CanvasWidth and CanvasHeight
+// give and CanvasResized signals, and the pointer keeps to what is drawn.
+inline constexpr int kCanvasResizable = 1;
+// On a display of high pixel density the canvas draws every real pixel of the window while its
+// units stay the window's own, so a program looks the same size; CanvasScale gives the pixels per
+// unit. Pictures and text are scaled up.
+inline constexpr int kCanvasHighDensity = 2;
+
+// Opens the window (depth 0: windowed) with the flags above. On failure writes one line saying
+// why to stderr and ends the process with exit code 1. Unless SDL_VIDEODRIVER names a driver,
+// the window opens only on a display that DISPLAY or WAYLAND_DISPLAY names, never unseen.
 BRINDLECOVE_GL_EXPORT void OpenCanvas(int width, int height, int depth, int hertz, int flags);
 // The same, giving the reason instead of ending the process.
 BRINDLECOVE_GL_EXPORT Result<void> TryOpenCanvas(int width, int height, int depth, int hertz,
@@ -37,10 +46,27 @@ BRINDLECOVE_GL_EXPORT Result<void> TryOpenCanvas(int width, int height, int dept
 BRINDLECOVE_GL_EXPORT void CloseCanvas();
 // The toolkit's own canvas.
 BRINDLECOVE_GL_EXPORT bool CanvasIsOpen();
-// In pixels, as opened; while attached to a host's window (host_window.h), the size given there
-// last (by a ResizeHostCanvas too, before the draw that applies it); 0 while neither.
+// In canvas units (pixels, unless CanvasScale says otherwise): as opened, or as the window was
+// last resized to, or the logical size (SetLogicalSize); while attached to a host's window
+// (host_window.h), the size given there last (by a ResizeHostCanvas too, before the draw that
+// applies it); 0 while neither. For a resizable canvas, read from the same window events as the
+// pointer, so a frame lays out by the size at which it is drawn and hit-tested.
 BRINDLECOVE_GL_EXPORT int CanvasWidth();
 BRINDLECOVE_GL_EXPORT int CanvasHeight();
+// True while the canvas's size differs from the one of the frame last shown: in the first frame
+// after the window was resized or the logical size changed, the moment to lay out again.
+// False without the toolkit's own canvas.
+BRINDLECOVE_GL_EXPORT bool CanvasResized();
+// The drawable's real pixels per canvas unit: 1 but for kCanvasHighDensity or a logical size.
+BRINDLECOVE_GL_EXPORT float CanvasScale();
+// The smallest size, in window units, that the user may make the window; kept for canvases
+// opened later. 0 x 0 lets it be as small as the system allows.
+BRINDLECOVE_GL_EXPORT void SetCanvasMinimumSize(int width, int height);
+// A fixed canvas size whatever the window's: the picture is scaled, keeping its proportions, to
+// fit the window, centred, and the bars beside it show the clear colour. Pointer positions are
+// mapped back to canvas units (over a bar they lie outside the canvas). 0 x 0 (the default)
+// turns it off. Kept for canvases opened later, until EndPlatform.
+BRINDLECOVE_GL_EXPORT void SetLogicalSize(int width, int height);
 
 BRINDLECOVE_GL_EXPORT void SetClearColor(int r, int g, int b);
 BRINDLECOVE_GL_EXPORT void ClearCanvas();
@@ -76,7 +102,8 @@ BRINDLECOVE_GL_EXPORT void DrawRect(float x, float y, float width, float height)
 // UTF-8; each ill-formed sequence shows as U+FFFD.
 BRINDLECOVE_GL_EXPORT void SetWindowTitle(const std::string& title);
 
-// Back-buffer pixels of the frame being built, straight RGBA8, top row first.
+// Back-buffer pixels of the frame being built, straight RGBA8, top row first, in the drawable's
+// real pixels (canvas units at a CanvasScale of 1); with a logical size, bars included.
 BRINDLECOVE_GL_EXPORT std::vector<std::uint8_t> ReadCanvasPixels(int x, int y, int width,
                                                                  int height);
 
