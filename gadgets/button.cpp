@@ -7,6 +7,7 @@
 #include "brindlecove/gadgets/radio_group.h"
 #include "brindlecove/platform/runtime.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "gadgets/gadget_picture.h"
 
 namespace brindlecove {
 namespace {
@@ -92,7 +93,7 @@ void TButton::Draw() {
 }
 
 void TButton::DrawButton(int frame) {
-  ActivePlatform().DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, frame);
+  DrawGadgetPicture(gfx.get(), frame, slices, pos.x, pos.y, size.x, size.y);
   DrawCaption();
 }
 
@@ -112,6 +113,7 @@ void TButton::AddLook(LookKey& look) const {
   TGadget::AddLook(look);
   const TImageFont* captionFont = font ? font.get() : ActivePlatform().CurrentFont().get();
   look.Add(caption).Add(offset).Add(captionFont).Add(hover).Add(typ);
+  if (slices) AddToLook(look, *slices);
 }
 
 bool TButton::KeepsOwnDrawing() const {

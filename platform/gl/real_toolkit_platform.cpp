@@ -51,6 +51,10 @@ class RealPlatform final : public ToolkitPlatform {
   void FillRect(float x, float y, float width, float height) override {
     DrawRect(x, y, width, height);
   }
+  void DrawImagePart(const TImage* image, int frame, PixelRect source, float x, float y,
+                     float width, float height) override {
+    brindlecove::DrawImagePart(image, frame, source, x, y, width, height);
+  }
   bool DrawKept(KeptDrawing& kept) override {
     QuadRenderer* renderer = CanvasRenderer();
     return renderer != nullptr && renderer->DrawKept(kept);

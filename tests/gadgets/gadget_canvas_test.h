@@ -58,6 +58,10 @@ class PlacedPointer final : public ToolkitPlatform {
   void FillRect(float x, float y, float width, float height) override {
     real_.FillRect(x, y, width, height);
   }
+  void DrawImagePart(const TImage* image, int frame, PixelRect source, float x, float y,
+                     float width, float height) override {
+    real_.DrawImagePart(image, frame, source, x, y, width, height);
+  }
   bool DrawKept(KeptDrawing& kept) override { return real_.DrawKept(kept); }
   void BeginKeeping(KeptDrawing& kept) override { real_.BeginKeeping(kept); }
   void EndKeeping() override { real_.EndKeeping(); }

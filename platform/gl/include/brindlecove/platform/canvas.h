@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brindlecove/platform/color.h"
 #include "brindlecove/platform/gl_export.h"
 #include "brindlecove/platform/image.h"
 #include "brindlecove/platform/result.h"
@@ -51,6 +52,11 @@ BRINDLECOVE_GL_EXPORT void ShowFrame(int sync);
 
 BRINDLECOVE_GL_EXPORT void DrawImageScaled(const TImage* image, float x, float y, float width,
                                            float height, int frame);
+// The part `source` of a frame, in that frame's pixels, stretched over the rectangle: the pieces
+// of a nine-slice picture. The part is first cut to the frame (nothing is drawn when nothing is
+// left), and a filtered picture's smoothing never reads pixels from outside it.
+BRINDLECOVE_GL_EXPORT void DrawImagePart(const TImage* image, int frame, PixelRect source, float x,
+                                         float y, float width, float height);
 // One line, its top-left corner at x, y.
 BRINDLECOVE_GL_EXPORT void DrawText(std::u16string_view text, float x, float y);
 
