@@ -48,8 +48,11 @@ std::array<Span, 3> CutAxis(int frameSize, int lowInset, int highInset, float st
 // The span as whole tiles at the source's own size and a last one cut to the room left.
 std::vector<Span> Tile(const Span& span) {
   const auto tile = static_cast<float>(span.sourceSize);
+  const auto count = static_cast<std::size_t>(std::ceil(span.placeSize / tile));
   std::vector<Span> tiles;
-  for (float done = 0; done < span.placeSize; done += tile) {
+  tiles.reserve(count);
+  for (std::size_t at = 0; at < count; ++at) {
+    const float done = static_cast<float>(at) * tile;
     const float room = std::min(tile, span.placeSize - done);
     const int cut = std::min(span.sourceSize, static_cast<int>(std::ceil(room)));
     tiles.push_back({span.source, cut, span.place + done, room});

@@ -72,34 +72,30 @@ class NineSliceRenderTest : public GadgetCanvasTest {
   const ImageRef picture_ = MakeImage(kSide, kSide, Frame());
 };
 
-TEST_F(NineSliceRenderTest, CornersStayPixelForPixelAndTheMiddleStretchesAtEverySize) {
-  for (const auto& [width, height] : {std::pair{6, 6}, {10, 8}, {34, 22}, {80, 50}}) {
-    SCOPED_TRACE(::testing::Message() << width << " x " << height);
+TEST_F(NineSliceRenderTest, CornersStayPixelForPixelWhileTheRestStretchesOrTiles) {
+  // Tiled, 9 and 13 pixels between the corners cut the last copy to one pixel.
+  const struct {
+    SliceFill fill;
+    int width, height;
+  } cases[] = {{SliceFill::kStretch, 6, 6},   {SliceFill::kStretch, 10, 8},
+               {SliceFill::kStretch, 34, 22}, {SliceFill::kStretch, 80, 50},
+               {SliceFill::kTile, 13, 17},    {SliceFill::kTile, 40, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.width << " x " << c.height << (c.fill == SliceFill::kTile ? " tiled" : ""));
+    NineSlice slices = kSlices;
+    slices.edges = c.fill;
+    slices.centre = c.fill;
+    const auto middle = c.fill == SliceFill::kTile ? Tiled : Stretched;
     ClearCanvas();
-    DrawNineSlice(picture_.get(), 0, kSlices, 5, 4, static_cast<float>(width),
-                  static_cast<float>(height));
-    EXPECT_TRUE(ShowsEveryPixel(5, 4, width, height, [&](int column, int row) {
-      return std::pair{SourceAt(column, width, Stretched), SourceAt(row, height, Stretched)};
+    DrawNineSlice(picture_.get(), 0, slices, 5, 4, static_cast<float>(c.width),
+                  static_cast<float>(c.height));
+    EXPECT_TRUE(ShowsEveryPixel(5, 4, c.width, c.height, [&](int column, int row) {
+      return std::pair{SourceAt(column, c.width, middle), SourceAt(row, c.height, middle)};
     }));
     EXPECT_EQ(Pixel(4, 4), kClear);
-    EXPECT_EQ(Pixel(5 + width, 4 + height - 1), kClear);
-    EXPECT_EQ(Pixel(5, 4 + height), kClear);
-  }
-}
-
-TEST_F(NineSliceRenderTest, TiledEdgesAndCentreRepeatTheMiddleAndCutTheLastCopy) {
-  NineSlice tiled = kSlices;
-  tiled.edges = SliceFill::kTile;
-  tiled.centre = SliceFill::kTile;
-  // 9 and 13 pixels between the corners: the last copy is cut to one pixel.
-  for (const auto& [width, height] : {std::pair{13, 17}, {40, 30}}) {
-    SCOPED_TRACE(::testing::Message() << width << " x " << height);
-    ClearCanvas();
-    DrawNineSlice(picture_.get(), 0, tiled, 5, 4, static_cast<float>(width),
-                  static_cast<float>(height));
-    EXPECT_TRUE(ShowsEveryPixel(5, 4, width, height, [&](int column, int row) {
-      return std::pair{SourceAt(column, width, Tiled), SourceAt(row, height, Tiled)};
-    }));
+    EXPECT_EQ(Pixel(5 + c.width, 4 + c.height - 1), kClear);
+    EXPECT_EQ(Pixel(5, 4 + c.height), kClear);
   }
 }
 
