@@ -68,6 +68,15 @@ std::vector<Span> Fill(const Span& span, bool tiled) {
 
 }  // namespace
 
+LookKey& AddToLook(LookKey& look, const NineSlice& slices) {
+  return look.Add(slices.left)
+      .Add(slices.top)
+      .Add(slices.right)
+      .Add(slices.bottom)
+      .Add(slices.edges)
+      .Add(slices.centre);
+}
+
 void DrawNineSlice(const TImage* image, int frame, const NineSlice& slices, float x, float y,
                    float width, float height) {
   ToolkitPlatform& platform = ActivePlatform();

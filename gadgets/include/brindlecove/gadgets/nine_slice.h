@@ -29,14 +29,7 @@ struct NineSlice {
 };
 
 // The slices as part of a gadget's look (look.h), for a type that draws its picture by them.
-inline LookKey& AddToLook(LookKey& look, const NineSlice& slices) {
-  return look.Add(slices.left)
-      .Add(slices.top)
-      .Add(slices.right)
-      .Add(slices.bottom)
-      .Add(slices.edges)
-      .Add(slices.centre);
-}
+BRINDLECOVE_GADGETS_EXPORT LookKey& AddToLook(LookKey& look, const NineSlice& slices);
 
 // Draws the frame of the picture over the rectangle by its slices, in the current colour.
 BRINDLECOVE_GADGETS_EXPORT void DrawNineSlice(const TImage* image, int frame,
