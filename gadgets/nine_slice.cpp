@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "brindlecove/platform/toolkit_platform.h"
@@ -23,7 +24,7 @@ struct Span {
 std::array<int, 2> FitInsets(int frameSize, int lowInset, int highInset) {
   const int low = std::max(lowInset, 0);
   const int high = std::max(highInset, 0);
-  if (low + high <= frameSize) return {low, high};
+  if (std::int64_t{low} + high <= frameSize) return {low, high};
   const auto fitted = static_cast<int>(
       std::lround(static_cast<double>(frameSize) * low / (static_cast<double>(low) + high)));
   return {fitted, frameSize - fitted};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -98,6 +99,7 @@ TEST_F(NineSliceTest, PiecesCoverTheRectangleWithoutGapOrOverlap) {
       {"insets larger than the frame", {10, 8, 10, 8}, {10, 20, 37, 23}},
       {"insets larger, rectangle small", {20, 30, 1, 1}, {10, 20, 5, 4}},
       {"negative insets", {-3, -1, 4, 3}, {10, 20, 30, 20}},
+      {"the largest insets", {INT_MAX, INT_MAX, INT_MAX, 1}, {10, 20, 30, 20}},
   };
   for (const SliceFill edges : {SliceFill::kStretch, SliceFill::kTile}) {
     for (const SliceFill centre : {SliceFill::kStretch, SliceFill::kTile}) {
