@@ -8,6 +8,7 @@
 #include "brindlecove/platform/runtime.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/gadget_picture.h"
 
 namespace brindlecove {
 namespace {
@@ -93,7 +94,7 @@ void TButton::Draw() {
 }
 
 void TButton::DrawButton(int frame) {
-  ActivePlatform().DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, frame);
+  DrawGadgetPicture(gfx.get(), frame, slices, pos.x, pos.y, size.x, size.y);
   DrawCaption();
 }
 
@@ -117,6 +118,7 @@ void TButton::AddLook(LookKey& look) const {
   look.Add(captionColor.has_value());
   if (captionColor)
     look.Add(captionColor->r).Add(captionColor->g).Add(captionColor->b).Add(captionColor->a);
+  if (slices) AddToLook(look, *slices);
 }
 
 bool TButton::KeepsOwnDrawing() const {

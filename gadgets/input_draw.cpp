@@ -8,6 +8,7 @@
 #include "brindlecove/gadgets/clip_scope.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "gadgets/gadget_picture.h"
 #include "gadgets/input_layout.h"
 
 namespace brindlecove {
@@ -28,7 +29,7 @@ void TInput::Draw() {
   ToolkitPlatform& platform = ActivePlatform();
   const bool marked = focusMark != 0 && switch_ != 0;
   const bool markFrame = marked && platform.ImageFrames(gfx.get()) > 1;
-  platform.DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, markFrame ? 1 : 0);
+  DrawGadgetPicture(gfx.get(), markFrame ? 1 : 0, slices, pos.x, pos.y, size.x, size.y);
   const FontScope scope(font);
   const auto inset = static_cast<float>(padding);
   const float left = pos.x + inset;

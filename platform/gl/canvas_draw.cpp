@@ -1,7 +1,9 @@
 // Pictures and text as quads of the canvas's renderer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
@@ -35,6 +37,16 @@ const GpuTexture* WhiteTexel() {
                        {.pixels = kWhite, .frameWidth = 1, .frameHeight = 1, .filtered = true});
 }
 
+// The part of `source` inside a frame of the given size; nothing when no pixel is left.
+std::optional<PixelRect> CutToFrame(PixelRect source, int frameWidth, int frameHeight) {
+  const int left = std::max(source.x, 0);
+  const int top = std::max(source.y, 0);
+  const auto right = std::min<std::int64_t>(std::int64_t{source.x} + source.width, frameWidth);
+  const auto bottom = std::min<std::int64_t>(std::int64_t{source.y} + source.height, frameHeight);
+  if (right <= left || bottom <= top) return std::nullopt;
+  return PixelRect{left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
 }  // namespace
 
 void SetClipRect(float x, float y, float width, float height) {
@@ -64,28 +76,38 @@ void DrawRect(float x, float y, float width, float height) {
 }
 
 void DrawImageScaled(const TImage* image, float x, float y, float width, float height, int frame) {
+  if (image == nullptr) return;
+  DrawImagePart(image, frame, {0, 0, image->width, image->height}, x, y, width, height);
+}
+
+void DrawImagePart(const TImage* image, int frame, PixelRect source, float x, float y, float width,
+                   float height) {
   QuadRenderer* renderer = CanvasRenderer();
   if (renderer == nullptr || image == nullptr || frame < 0 || frame >= image->frames ||
       !HoldsAllFrames(*image)) {
     return;
   }
-  const TexturePixels source{.pixels = image->pixels.data(),
+  const std::optional<PixelRect> part = CutToFrame(source, image->width, image->height);
+  if (!part) return;
+  const TexturePixels pixels{.pixels = image->pixels.data(),
                              .frameWidth = image->width,
                              .frameHeight = image->height,
                              .frames = image->frames,
                              .filtered = (image->flags & kImageFiltered) != 0,
                              .mipmapped = (image->flags & kImageMipmapped) != 0};
-  const GpuTexture* texture = EnsureTexture(image->texture, source);
+  const GpuTexture* texture = EnsureTexture(image->texture, pixels);
   if (texture == nullptr) return;
+  // The shader clamps sampling to the quad's source, so a filtered part never reads its
+  // neighbours in the frame.
   const TexelPoint origin = texture->FrameOrigin(frame);
   renderer->Draw(texture->Page(), {x,
                                    y,
                                    width,
                                    height,
-                                   static_cast<std::uint16_t>(origin.x),
-                                   static_cast<std::uint16_t>(origin.y),
-                                   static_cast<std::uint16_t>(image->width),
-                                   static_cast<std::uint16_t>(image->height),
+                                   static_cast<std::uint16_t>(origin.x + part->x),
+                                   static_cast<std::uint16_t>(origin.y + part->y),
+                                   static_cast<std::uint16_t>(part->width),
+                                   static_cast<std::uint16_t>(part->height),
                                    texture->Mode(),
                                    {}});
 }

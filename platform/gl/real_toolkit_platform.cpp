@@ -55,6 +55,10 @@ class RealPlatform final : public ToolkitPlatform {
   Color CurrentColor() override { return brindlecove::CurrentColor(); }
   void SetBlendMode(BlendMode mode) override { brindlecove::SetBlendMode(mode); }
   BlendMode CurrentBlendMode() override { return brindlecove::CurrentBlendMode(); }
+  void DrawImagePart(const TImage* image, int frame, PixelRect source, float x, float y,
+                     float width, float height) override {
+    brindlecove::DrawImagePart(image, frame, source, x, y, width, height);
+  }
   bool DrawKept(KeptDrawing& kept) override {
     QuadRenderer* renderer = CanvasRenderer();
     return renderer != nullptr && renderer->DrawKept(kept);

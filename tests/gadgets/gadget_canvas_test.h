@@ -62,6 +62,10 @@ class PlacedPointer final : public ToolkitPlatform {
   Color CurrentColor() override { return real_.CurrentColor(); }
   void SetBlendMode(BlendMode mode) override { real_.SetBlendMode(mode); }
   BlendMode CurrentBlendMode() override { return real_.CurrentBlendMode(); }
+  void DrawImagePart(const TImage* image, int frame, PixelRect source, float x, float y,
+                     float width, float height) override {
+    real_.DrawImagePart(image, frame, source, x, y, width, height);
+  }
   bool DrawKept(KeptDrawing& kept) override { return real_.DrawKept(kept); }
   void BeginKeeping(KeptDrawing& kept) override { real_.BeginKeeping(kept); }
   void EndKeeping() override { real_.EndKeeping(); }

@@ -126,7 +126,8 @@ TEST_P(StripPicture, HoldsThreeDistinctCellsInItsGrid) {
 INSTANTIATE_TEST_SUITE_P(Skin, StripPicture,
                          testing::Values(StripCase{"buttons/button2.png", 100, 20, 3.0},
                                          StripCase{"buttons/switch.png", 13, 13, 0},
-                                         StripCase{"buttons/radio.png", 13, 13, 0}),
+                                         StripCase{"buttons/radio.png", 13, 13, 0},
+                                         StripCase{"buttons/sliced.png", 16, 16, 3.0}),
                          [](const testing::TestParamInfo<StripCase>& info) {
                            const std::string path = info.param.path;
                            return path.substr(8,
@@ -162,6 +163,38 @@ TEST(SliderPictures, AreOpaqueInTheirMiddle) {
     const Picture picture = Load(path);
     ASSERT_GT(picture.width, 0) << path;
     EXPECT_EQ(picture.At(picture.width / 2, picture.height / 2)[3], 255) << path;
+  }
+}
+
+// Cut by the insets that the guide gives, each edge is the same all along its length and the
+// centre is one colour (or see-through), so they stretch and tile without a seam.
+TEST(NineSlicePictures, TheirEdgesAndCentreRepeatAlongTheirLength) {
+  const struct {
+    const char* path;
+    int side, inset;
+    bool seeThroughCentre;
+  } kPictures[] = {{"panels/panel.png", 32, 6, false}, {"panels/frame.png", 16, 3, true}};
+  for (const auto& c : kPictures) {
+    SCOPED_TRACE(c.path);
+    const Picture picture = Load(c.path);
+    ASSERT_EQ(picture.width, c.side);
+    ASSERT_EQ(picture.height, c.side);
+    const int far = c.side - c.inset;  // where the high corners begin
+    for (int across = 0; across < c.side; ++across) {
+      for (int along = c.inset; along < far; ++along) {
+        // Row `across` of the top or bottom band, column `across` of the left or right band.
+        const bool inBand = across < c.inset || across >= far;
+        const auto expectedRow =
+            inBand ? picture.At(c.inset, across) : picture.At(c.inset, c.inset);
+        const auto expectedColumn = inBand ? picture.At(across, c.inset) : expectedRow;
+        ASSERT_EQ(picture.At(along, across), expectedRow) << along << "," << across;
+        ASSERT_EQ(picture.At(across, along), expectedColumn) << across << "," << along;
+      }
+    }
+    const auto centre = picture.At(c.side / 2, c.side / 2);
+    EXPECT_EQ(centre[3], c.seeThroughCentre ? 0 : 255);
+    EXPECT_EQ(picture.At(0, 0)[3], 0) << "corners are cut";
+    EXPECT_EQ(picture.At(c.side / 2, 0)[3], 255) << "the border reaches the edge";
   }
 }
 

@@ -104,7 +104,7 @@ TEST_F(Regenerate, ReproducesTheCommittedFiles) {
   ASSERT_EQ(Run("\"" + out_.string() + "\""), 0);
   const auto made = ReadTree(out_);
   const auto committed = ReadTree(BRINDLECOVE_GFX_DIR);
-  ASSERT_EQ(made.size(), 8U);
+  ASSERT_EQ(made.size(), 11U);
   for (const auto& [name, bytes] : committed) {
     const auto found = made.find(name);
     ASSERT_NE(found, made.end()) << name << " is not made by the asset program";

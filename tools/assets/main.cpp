@@ -22,6 +22,7 @@ void WriteAll(const std::filesystem::path& out) {
       {"buttons/button2.png", assets::Strip::kButton},
       {"buttons/switch.png", assets::Strip::kSwitch},
       {"buttons/radio.png", assets::Strip::kRadio},
+      {"buttons/sliced.png", assets::Strip::kSlicedButton},
   };
   for (const auto& [path, strip] : kStrips) {
     WriteFile(out / path, EncodePng(assets::DrawStrip(strip), PngColor::kRgba));
@@ -29,6 +30,8 @@ void WriteAll(const std::filesystem::path& out) {
   WriteFile(out / "buttons/slider.png", EncodePng(assets::DrawSliderTrack(), PngColor::kRgba));
   WriteFile(out / "buttons/sliderButton.png", EncodePng(assets::DrawSliderKnob(), PngColor::kRgba));
   WriteFile(out / "input.png", EncodePng(assets::DrawInputField(), PngColor::kRgba));
+  WriteFile(out / "panels/panel.png", EncodePng(assets::DrawPanel(), PngColor::kRgba));
+  WriteFile(out / "panels/frame.png", EncodePng(assets::DrawFrame(), PngColor::kRgba));
   WriteFile(out / "fonts/visitor.ttf", BuildTrueType(assets::PixelFont()));
 }
 

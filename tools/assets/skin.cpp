@@ -1,5 +1,6 @@
 #include "tools/assets/skin.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -129,6 +130,10 @@ Raster RadioDisc(const FrameLook& look) {
   return disc;
 }
 
+Raster SlicedButtonFace(const FrameLook& look) {
+  return BevelledBox(kSlicedButtonSide, kSlicedButtonSide, look.face, look.ring);
+}
+
 // How each strip draws a frame, and its frames in strip order.
 struct StripDesign {
   Raster (*draw)(const FrameLook&);
@@ -142,12 +147,29 @@ constexpr std::array<FrameLook, kStripFrames> kToggleLooks = {{
     {kOutline, Well(kWell), true},
 }};
 
-constexpr std::array<StripDesign, 3> kStripDesigns = {{
-    {ButtonFace,
-     {{{kOutline, kRaised, false}, {kOutline, kRaisedHover, false}, {kOutline, kSunken, false}}}},
+constexpr std::array<FrameLook, kStripFrames> kButtonLooks = {
+    {{kOutline, kRaised, false}, {kOutline, kRaisedHover, false}, {kOutline, kSunken, false}}};
+
+constexpr std::array<StripDesign, 4> kStripDesigns = {{
+    {ButtonFace, kButtonLooks},
     {CheckBox, kToggleLooks},
     {RadioDisc, kToggleLooks},
+    {SlicedButtonFace, kButtonLooks},
 }};
+
+// Where a pixel lies in a square with rounded corners: outside, on the one-pixel rim, or inside.
+enum class RoundedPart { kOutside, kRim, kInside };
+
+RoundedPart PartOfRoundedSquare(int x, int y, int side, double radius) {
+  // The distance, from the centre of the nearest corner's circle, of the pixel's centre; only
+  // pixels within `radius` of two edges are near a corner.
+  const double cx = std::min(x + 0.5, side - x - 0.5);
+  const double cy = std::min(y + 0.5, side - y - 0.5);
+  const double distance =
+      cx < radius && cy < radius ? std::hypot(radius - cx, radius - cy) : radius - std::min(cx, cy);
+  if (distance > radius) return RoundedPart::kOutside;
+  return distance > radius - 1.0 ? RoundedPart::kRim : RoundedPart::kInside;
+}
 
 }  // namespace
 
@@ -200,6 +222,40 @@ Raster DrawSliderKnob() {
     knob.FillRect(3, row + 1, 6, 1, kRaised.topLeft);
   }
   return knob;
+}
+
+Raster DrawPanel() {
+  constexpr Rgba kFace{44, 58, 82};
+  constexpr double kRadius = 5.0;
+  Raster panel(kPanelSide, kPanelSide, Rgba{kOutline.r, kOutline.g, kOutline.b, 0});
+  for (int y = 0; y < kPanelSide; ++y) {
+    for (int x = 0; x < kPanelSide; ++x) {
+      const RoundedPart part = PartOfRoundedSquare(x, y, kPanelSide, kRadius);
+      if (part == RoundedPart::kOutside) continue;
+      panel.Set(x, y, part == RoundedPart::kRim ? kOutline : kFace);
+    }
+  }
+  // A lit line inside the top edge and a shaded one inside the bottom, clear of the rounding.
+  const auto straight = static_cast<int>(kRadius);
+  panel.FillRect(straight, 1, kPanelSide - 2 * straight, 1, kRaised.topLeft);
+  panel.FillRect(straight, kPanelSide - 2, kPanelSide - 2 * straight, 1, kRaised.bottomRight);
+  return panel;
+}
+
+Raster DrawFrame() {
+  // The see-through middle keeps the outline's colour, so smooth scaling blends no foreign one.
+  Raster frame(kFrameSide, kFrameSide, Rgba{kOutline.r, kOutline.g, kOutline.b, 0});
+  const int last = kFrameSide - 1;
+  for (int ring = 0; ring < kFrameInset; ++ring) {
+    const Rgba color = ring == 1 ? kWellLight : kOutline;
+    const int length = kFrameSide - 2 * ring;
+    frame.FillRect(ring, ring, length, 1, color);
+    frame.FillRect(ring, last - ring, length, 1, color);
+    frame.FillRect(ring, ring, 1, length, color);
+    frame.FillRect(last - ring, ring, 1, length, color);
+  }
+  CutCorners(frame, kOutline);
+  return frame;
 }
 
 Raster DrawInputField() {

@@ -9,6 +9,7 @@
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/nine_slice.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
@@ -45,7 +46,7 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   void Update(int hitCount) override;
   // Picks the frame from the kind, hover, state and switch, and draws it with the caption.
   void Draw() override;
-  // Draws that frame of gfx stretched over the rectangle, then the caption.
+  // Draws that frame of gfx over the rectangle (stretched, or by slices), then the caption.
   virtual void DrawButton(int frame);
   // Another frame rule: state (plus 1 while disabled), less shift from threshold up, at most limit.
   virtual void DrawMode(int limit, int threshold, int shift);
@@ -89,7 +90,8 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // placed it by hand since the last SetAlign.
   void Place(float x, float y, float w, float h) override;
 
-  // The base's look, and the caption, its place, font and colour, hover and kind.
+  // The base's look, and the caption, its place, font and colour, hover, kind and
+  // slices.
   void AddLook(LookKey& look) const override;
 
   // A radio button in a group turns on (staying on when it was) and the group's others off.
@@ -121,6 +123,9 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // that began over it, not on the press; a release elsewhere cancels it. A platform that cannot
   // tell a held button reads as released at once, so the click comes in the frame of the press.
   std::uint8_t clickOnRelease = 0;
+  // Set: the strip's frame is drawn by these slices over the button, corners at their own size,
+  // so one small picture skins buttons of any size. Unset: stretched whole.
+  std::optional<NineSlice> slices;
 
  protected:
   bool KeepsOwnDrawing() const override;

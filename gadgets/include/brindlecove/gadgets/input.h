@@ -4,12 +4,14 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/nine_slice.h"
 
 namespace brindlecove {
 
@@ -24,9 +26,9 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // While enabled, visible and focused: takes one typed key (8 Backspace, 13 Enter, else a
   // character), or both halves of a surrogate pair together.
   void Update(int hitCount) override;
-  // Draws the background (frame 0) and each stored character in its cell, wrapping a row before
-  // a cell that would pass the right edge while autoBreak is set. Without `clip`, nothing is
-  // clipped.
+  // Draws the background (frame 0, by slices when set) and each stored character in its cell,
+  // wrapping a row before a cell that would pass the right edge while autoBreak is set. Without
+  // `clip`, nothing is clipped.
   void Draw() override;
   // Uses the font and measures the cell in it; null is ignored.
   virtual void SetFont(FontRef newFont);
@@ -85,6 +87,9 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // 1: Backspace over a break that Enter (or a paste) inserted gives its line back, lowering
   // currLine, so that maxLines bounds the breaks in the text rather than those ever inserted.
   std::uint8_t backspaceFreesLines = 0;
+  // Set: the background frame is drawn by these slices over the input, corners at their own
+  // size. Unset: stretched whole.
+  std::optional<NineSlice> slices;
 
  private:
   void MeasureCell();

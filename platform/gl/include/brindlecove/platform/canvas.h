@@ -78,6 +78,11 @@ BRINDLECOVE_GL_EXPORT void ShowFrame(int sync);
 
 BRINDLECOVE_GL_EXPORT void DrawImageScaled(const TImage* image, float x, float y, float width,
                                            float height, int frame);
+// The part `source` of a frame, in that frame's pixels, stretched over the rectangle: the pieces
+// of a nine-slice picture. The part is first cut to the frame (nothing is drawn when nothing is
+// left), and a filtered picture's smoothing never reads pixels from outside it.
+BRINDLECOVE_GL_EXPORT void DrawImagePart(const TImage* image, int frame, PixelRect source, float x,
+                                         float y, float width, float height);
 // One line, its top-left corner at x, y.
 BRINDLECOVE_GL_EXPORT void DrawText(std::u16string_view text, float x, float y);
 // The same from UTF-8; each ill-formed sequence draws as U+FFFD.
