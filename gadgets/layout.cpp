@@ -47,16 +47,17 @@ Vector2 TLayout::MinimumSize() const {
   return LayoutMinimum(settings, Measure());
 }
 
-bool TLayout::Arrange(const TGadget& container, bool force) {
+bool TLayout::Arrange(const GadgetRect& area, bool force) {
+  const Vector2 size{area.width, area.height};
   const std::vector<MeasuredItem> measured = Measure();
-  std::vector<float> inputs = Inputs(measured, container.size);
+  std::vector<float> inputs = Inputs(measured, size);
   if (!force && inputs == arrangedFor_) return false;
   arrangedFor_ = std::move(inputs);
-  const std::vector<LayoutBox> boxes = ArrangeItems(settings, measured, container.size);
+  const std::vector<LayoutBox> boxes = ArrangeItems(settings, measured, size);
   for (std::size_t at = 0; at < entries_.size(); ++at) {
     const LayoutBox& box = boxes[at];
     if (TGadget* gadget = entries_[at].gadget.get()) {
-      gadget->Place(container.pos.x + box.x, container.pos.y + box.y, box.width, box.height);
+      gadget->Place(area.x + box.x, area.y + box.y, box.width, box.height);
     }
   }
   return true;

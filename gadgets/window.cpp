@@ -70,15 +70,22 @@ void TWindow::AddToLayout(std::shared_ptr<TGadget> gadget, const LayoutItem& ite
   if (layout_ && gadgets) layout_->Add(std::move(gadget), item);
 }
 
+// The layout's room, and the border and title bar around it.
 Vector2 TWindow::ContentSize() const {
-  return layout_ ? layout_->MinimumSize() : TGadget::ContentSize();
+  if (!layout_) return TGadget::ContentSize();
+  const GadgetRect room = Inside();
+  return layout_->MinimumSize().Add({size.x - room.width, size.y - room.height});
+}
+
+GadgetRect TWindow::Inside() const {
+  return background.Inside({pos.x, pos.y, size.x, size.y});
 }
 
 // Following the parent first places the gadgets where the window is in this frame.
 void TWindow::ArrangeLayout() {
   if (!layout_) return;
   FollowParent();
-  layout_->Arrange(*this);
+  layout_->Arrange(Inside());
 }
 
 void TWindow::InitWindow(std::u16string newName, std::uint8_t /*unused*/) {

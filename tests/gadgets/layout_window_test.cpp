@@ -7,6 +7,7 @@
 
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/layout.h"
+#include "brindlecove/gadgets/panel.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/gadgets/layout_print.h"
@@ -101,7 +102,7 @@ TEST_F(LayoutWindowTest, PlacesOnlyWhenSomethingChanged) {
   auto button = MakeButton(u"OK");
   window->AddToLayout(button);
   window->Update(0);
-  EXPECT_FALSE(window->Layout()->Arrange(*window));
+  EXPECT_FALSE(window->Layout()->Arrange(window->Inside()));
 
   button->Move(5, 0);  // kept while nothing changes
   window->Update(0);
@@ -110,7 +111,7 @@ TEST_F(LayoutWindowTest, PlacesOnlyWhenSomethingChanged) {
   window->Update(0);
   EXPECT_FLOAT_EQ(button->pos.x, 0);
   button->Move(5, 0);
-  EXPECT_TRUE(window->Layout()->Arrange(*window, true));
+  EXPECT_TRUE(window->Layout()->Arrange(window->Inside(), true));
   EXPECT_FLOAT_EQ(button->pos.x, 0);
 }
 
@@ -232,6 +233,28 @@ TEST_F(LayoutWindowTest, PlacingAlignsTheCaptionAgainButNotOneSetByHand) {
   button->Place(0, 0, 80, 40);
   EXPECT_FLOAT_EQ(button->offset.x, 80 - 2 - 16);
   EXPECT_FLOAT_EQ(button->offset.y, 12);
+}
+
+// A panel's title bar and border are not room for gadgets: the layout places inside them, and the
+// panel measures them on top of its layout's minimum.
+TEST_F(LayoutWindowTest, APanelLaysOutInsideItsTitleBarAndBorder) {
+  auto panel = TPanel::CreatePanel(100, 50, 300, 200, nullptr);
+  panel->titleHeight = 20;
+  panel->background.border = Color::Rgb(1, 2, 3);
+  panel->background.borderWidth = 2;
+  panel->SetLayout(FilledColumn());
+  auto button = MakeButton(u"OK");
+  panel->AddToLayout(button);
+  Frame(*panel);
+
+  EXPECT_EQ(Drawn(*button), (LayoutBox{112, 82, 276, 22}));
+  const Vector2 content = panel->ContentSize();
+  EXPECT_FLOAT_EQ(content.x, 2 + 10 + 28 + 10 + 2);
+  EXPECT_FLOAT_EQ(content.y, 2 + 20 + 10 + 22 + 10 + 2);
+
+  panel->titleHeight = 0;  // more room, so the layout places again
+  Frame(*panel);
+  EXPECT_EQ(Drawn(*button), (LayoutBox{112, 62, 276, 22}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/vector2/vector2.h"
@@ -104,10 +105,10 @@ class BRINDLECOVE_GADGETS_EXPORT TLayout {
   std::size_t Count() const { return entries_.size(); }
   // LayoutMinimum of the held gadgets as they measure now.
   Vector2 MinimumSize() const;
-  // Places the gadgets (TGadget::Place) inside the container when the container's size, the
-  // settings, an item or a gadget's content size changed since the last time, or always when
-  // forced. Whether it placed them.
-  bool Arrange(const TGadget& container, bool force = false);
+  // Places the gadgets (TGadget::Place) in the area, a container's room for them (TWindow::Inside),
+  // when its size, the settings, an item or a gadget's content size changed since the last time,
+  // or always when forced. Whether it placed them.
+  bool Arrange(const GadgetRect& area, bool force = false);
 
   LayoutSettings settings;  // changes take effect at the next Arrange
 

@@ -34,6 +34,8 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   virtual void DrawBackground();
   // Each gadget through DrawGadget, in the order added.
   virtual void DrawGadgets();
+  // The room for gadgets, where a layout places them: inside the background's border.
+  virtual GadgetRect Inside() const;
   // Makes the window the gadget's parent and appends it; duplicates and null are kept. Safe from
   // a callback or a gadget's Draw while the window walks its list (see Update and Draw). A window
   // without a list (not made by CreateWindow) ignores the call. Throws std::bad_weak_ptr, adding
@@ -66,7 +68,8 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   TLayout* Layout() const { return layout_.get(); }
   // AddGadget, then the layout's Add with these settings; without a layout, AddGadget alone.
   virtual void AddToLayout(std::shared_ptr<TGadget> gadget, const LayoutItem& item = {});
-  // With a layout, its minimum size (padding included); otherwise the base's.
+  // With a layout, its minimum size (padding included) and the room around Inside(); otherwise
+  // the base's.
   Vector2 ContentSize() const override;
 
   // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
