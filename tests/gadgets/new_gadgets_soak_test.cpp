@@ -385,8 +385,7 @@ class NewGadgetsSoakTest : public PlatformTest {
   }
 
   // Held gadgets have no negative size; in room enough, those that take their updates (and so
-  // follow the container) lie inside and apart. A wrapping label measures anew once placed, so
-  // the check waits until the layout has nothing to redo. Whether the placement was checked.
+  // follow the container) lie inside and apart. Whether the placement was checked.
   bool CheckLayout(const Container& c) const {
     std::vector<std::shared_ptr<TGadget>> placed;
     for (const auto& g : c.held) {
@@ -396,7 +395,6 @@ class NewGadgetsSoakTest : public PlatformTest {
     if (!Updated(*c.window)) return false;
     const Vector2 least = c.window->ContentSize();
     if (c.window->size.x < least.x || c.window->size.y < least.y) return false;
-    if (c.window->Layout()->Arrange(*c.window)) return false;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const TGadget& g = *placed[i];
       EXPECT_TRUE(Within(RectOf(g), *c.window))
@@ -409,6 +407,16 @@ class NewGadgetsSoakTest : public PlatformTest {
       }
     }
     return true;
+  }
+
+  // A wrapping label measures anew once placed, so a layout may have more to do after the
+  // update; placements are checked only when no layout has.
+  bool Settled() {
+    bool settled = true;
+    for (const Container& c : containers_) {
+      if (Updated(*c.window) && c.window->Layout()->Arrange(*c.window)) settled = false;
+    }
+    return settled;
   }
 
   // Frames of one seed on a new screen; how many placements in room enough it checked.
@@ -429,7 +437,9 @@ class NewGadgetsSoakTest : public PlatformTest {
       CheckBars();
       CheckCheckboxes(before, presses);
       CheckTexts();
-      for (const Container& c : containers_) placementsChecked += CheckLayout(c) ? 1 : 0;
+      if (Settled()) {
+        for (const Container& c : containers_) placementsChecked += CheckLayout(c) ? 1 : 0;
+      }
     }
     return placementsChecked;
   }
