@@ -3,6 +3,7 @@
 // with the invariants of the labels, checkboxes, progress bars and layouts checked after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -37,9 +38,12 @@ bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xC2 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2
-                                    : lead < 0xF5   ? 3
-                                                    : -1;
+    const int extra = lead < 0x80   ? 0
+                      : lead < 0xC2 ? -1
+                      : lead < 0xE0 ? 1
+                      : lead < 0xF0 ? 2
+                      : lead < 0xF5 ? 3
+                                    : -1;
     if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return false;
     std::uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
@@ -76,7 +80,14 @@ bool Within(const GadgetRect& inner, const TGadget& outer) {
          inner.y + inner.height <= outer.pos.y + outer.size.y + kSlack;
 }
 
-GadgetRect RectOf(const TGadget& g) { return {g.pos.x, g.pos.y, g.size.x, g.size.y}; }
+// Every edge inclusive, as gadgets hit-test.
+bool Holds(const GadgetRect& r, float px, float py) {
+  return px >= r.x && py >= r.y && px <= r.x + r.width && py <= r.y + r.height;
+}
+
+GadgetRect RectOf(const TGadget& g) {
+  return {g.pos.x, g.pos.y, g.size.x, g.size.y};
+}
 
 // A container with the gadgets its layout holds, and those above it whose visibility and
 // enabling decide whether its gadgets are updated.
@@ -224,9 +235,21 @@ class NewGadgetsSoakTest : public PlatformTest {
 
   // Odd text: well-formed pieces, breaks and stray bytes.
   std::string RandomText(std::mt19937& rng) {
-    static const char* const kPieces[] = {"a", "word ", " ", "\n", "\xC3\xA9", "\xE2\x82\xAC",
-                                          "\xF0\x9F\x98\x80", "\x80", "\xC3", "\xED\xA0\x80",
-                                          "\xF4\x90\x80\x80", "\xC0\xAF", "\xFF", "\t", ""};
+    static const char* const kPieces[] = {"a",
+                                          "word ",
+                                          " ",
+                                          "\n",
+                                          "\xC3\xA9",
+                                          "\xE2\x82\xAC",
+                                          "\xF0\x9F\x98\x80",
+                                          "\x80",
+                                          "\xC3",
+                                          "\xED\xA0\x80",
+                                          "\xF4\x90\x80\x80",
+                                          "\xC0\xAF",
+                                          "\xFF",
+                                          "\t",
+                                          ""};
     std::string text;
     const int count = std::uniform_int_distribution<int>(0, 12)(rng);
     for (int i = 0; i < count; ++i) {
@@ -265,29 +288,41 @@ class NewGadgetsSoakTest : public PlatformTest {
     std::bernoulli_distribution rarely(0.03);
     if (often(rng)) Pick(rng, bars_).SetValue(RandomValue(rng));
     if (rarely(rng)) {
-      Pick(rng, bars_).InitProgressBar(RandomValue(rng), RandomValue(rng), RandomValue(rng),
-                                       often(rng));
+      Pick(rng, bars_)
+          .InitProgressBar(RandomValue(rng), RandomValue(rng), RandomValue(rng), often(rng));
     }
     if (often(rng)) Pick(rng, sliders_).SetValue(RandomValue(rng));
     if (often(rng)) Pick(rng, labels_).SetText(RandomText(rng));
     if (rarely(rng)) Pick(rng, labels_).align = static_cast<LabelAlign>(rng() % 3);
     if (rarely(rng)) Pick(rng, labels_).valign = static_cast<LabelVAlign>(rng() % 3);
     if (rarely(rng)) Pick(rng, checkboxes_).SetCaption(RandomText(rng));
-    if (rarely(rng)) Pick(rng, checkboxes_).SwapVisible();
-    if (rarely(rng)) Pick(rng, checkboxes_).SwapEnabled();
+    std::bernoulli_distribution mostly(0.8);
+    if (rarely(rng)) Pick(rng, checkboxes_).SetVisible(mostly(rng) ? 1 : 0);
+    if (rarely(rng)) Pick(rng, checkboxes_).SetEnabled(mostly(rng) ? 1 : 0);
     if (rarely(rng)) input_->SetText(RandomText(rng));
     if (rarely(rng)) input_->Clear();
     if (rarely(rng)) root_->Resize(RandomLength(rng, 320), RandomLength(rng, 240));
     if (rarely(rng)) hand_->Resize(RandomLength(rng, 100), RandomLength(rng, 80));
-    if (rarely(rng)) hand_->SwapVisible();
+    if (rarely(rng)) hand_->SetVisible(mostly(rng) ? 1 : 0);
+  }
+
+  // Somewhere in or just around the gadget's rectangle.
+  void PointNear(std::mt19937& rng, const TGadget& g) {
+    const auto near = [&rng](float start, float length) {
+      return static_cast<int>(std::floor(std::uniform_real_distribution<float>(
+          start - 3, start + std::max(0.0F, length) + 3)(rng)));
+    };
+    platform.SetPointer(near(g.pos.x, g.size.x), near(g.pos.y, g.size.y));
   }
 
   // The person: the pointer, the left button, the wheel, the keyboard. The presses this frame.
   int Act(std::mt19937& rng) {
     std::bernoulli_distribution sometimes(0.1);
-    if (std::bernoulli_distribution(0.6)(rng)) {
+    if (std::bernoulli_distribution(0.3)(rng)) {
       platform.SetPointer(std::uniform_int_distribution<int>(-10, 330)(rng),
                           std::uniform_int_distribution<int>(-10, 250)(rng));
+    } else if (std::bernoulli_distribution(0.5)(rng)) {
+      PointNear(rng, Pick(rng, checkboxes_));  // where the edges of what a press hits lie
     }
     platform.HoldLeftButton(std::bernoulli_distribution(0.3)(rng));
     if (sometimes(rng)) platform.TurnWheel(std::uniform_int_distribution<int>(-3, 3)(rng));
@@ -295,7 +330,8 @@ class NewGadgetsSoakTest : public PlatformTest {
       static const char16_t kUnits[] = {u'x', u' ', u'\n', 0xE9, 0xD83D, 0xDE00, 0xDC00, 8, 127};
       platform.Type(std::u16string(1, kUnits[rng() % std::size(kUnits)]));
     }
-    return sometimes(rng) ? std::uniform_int_distribution<int>(1, 2)(rng) : 0;
+    const bool press = std::bernoulli_distribution(0.2)(rng);
+    return press ? std::uniform_int_distribution<int>(1, 2)(rng) : 0;
   }
 
   // Draws the screen over a random drawing state, which it must leave as it found it.
@@ -362,9 +398,11 @@ class NewGadgetsSoakTest : public PlatformTest {
   void CheckCheckboxes(const std::vector<std::uint8_t>& before, int presses) {
     for (std::size_t i = 0; i < checkboxes_.size(); ++i) {
       const TCheckbox& box = *checkboxes_[i];
-      const bool pressed = presses != 0 && Updated(box) &&
-                           box.Contains(static_cast<float>(platform.PointerX()),
-                                        static_cast<float>(platform.PointerY()));
+      const float px = static_cast<float>(platform.PointerX());
+      const float py = static_cast<float>(platform.PointerY());
+      const bool onIt = Holds(box.BoxRect(), px, py) ||
+                        (!box.Caption().empty() && Holds(box.CaptionRect(), px, py));
+      const bool pressed = presses != 0 && Updated(box) && onIt;
       EXPECT_EQ(box.switch_ != before[i], pressed)
           << "checkbox " << i << " \"" << box.Caption() << "\" went from " << int{before[i]}
           << " to " << int{box.switch_} << " with " << presses << " presses at "
@@ -399,9 +437,8 @@ class NewGadgetsSoakTest : public PlatformTest {
       const TGadget& g = *placed[i];
       EXPECT_TRUE(Within(RectOf(g), *c.window))
           << "item " << i << " at " << g.pos.x << ", " << g.pos.y << ", " << g.size.x << " x "
-          << g.size.y << " outside its container at "
-          << c.window->pos.x << ", " << c.window->pos.y << ", " << c.window->size.x << " x "
-          << c.window->size.y;
+          << g.size.y << " outside its container at " << c.window->pos.x << ", " << c.window->pos.y
+          << ", " << c.window->size.x << " x " << c.window->size.y;
       for (std::size_t j = i + 1; j < placed.size(); ++j) {
         EXPECT_FALSE(Overlap(g, *placed[j])) << "items " << i << " and " << j;
       }
