@@ -6,6 +6,18 @@
 #include <utility>
 
 namespace brindlecove {
+namespace {
+
+// The share of the range from low to high that value reaches. In halves, so that a range wider
+// than a double holds stays finite; an infinite bound leaves the share to whether value is at
+// the top.
+double Reached(double value, double low, double high) {
+  const double share = (value / 2 - low / 2) / (high / 2 - low / 2);
+  if (std::isnan(share)) return value >= high ? 1 : 0;
+  return std::clamp(share, 0.0, 1.0);
+}
+
+}  // namespace
 
 void TProgressBar::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
@@ -26,8 +38,11 @@ void TProgressBar::InitGadget(float x, float y, float w, float h, ImageRef image
 
 void TProgressBar::InitProgressBar(double minimum, double maximum, double newValue,
                                    bool isVertical) {
-  minValue = std::min(minimum, maximum);
-  maxValue = std::max(minimum, maximum);
+  // A NaN bound would leave every value outside the range: the other bound stands for it.
+  if (std::isnan(minimum)) minimum = maximum;
+  if (std::isnan(maximum)) maximum = minimum;
+  minValue = std::isnan(minimum) ? 0 : std::min(minimum, maximum);
+  maxValue = std::isnan(maximum) ? 0 : std::max(minimum, maximum);
   vertical = isVertical ? 1 : 0;
   value = minValue;
   SetValue(newValue);
@@ -39,10 +54,9 @@ void TProgressBar::SetValue(double newValue) {
 }
 
 float TProgressBar::FillLength() const {
-  const double range = maxValue - minValue;
   const float length = vertical != 0 ? size.y : size.x;
-  if (!(range > 0) || length <= 0) return 0;
-  const double reached = (std::clamp(value, minValue, maxValue) - minValue) / range;
+  if (!(maxValue > minValue) || length <= 0) return 0;
+  const double reached = Reached(std::clamp(value, minValue, maxValue), minValue, maxValue);
   return static_cast<float>(std::round(reached * length));
 }
 

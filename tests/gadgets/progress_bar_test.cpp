@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr Color kTrack = Color::Rgb(30, 30, 30);
 constexpr Color kFill = Color::Rgb(0, 200, 0);
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using ProgressBarTest = PlatformTest;
 
@@ -34,6 +37,13 @@ TEST_F(ProgressBarTest, TheFillCoversTheShareOfTheRangeThatTheValueReaches) {
       {"rounded to whole pixels", 0, 3, 1, false, {10, 20, 67, 100}},
       {"vertical, from the bottom", 0, 10, 3, true, {10, 90, 200, 30}},
       {"vertical, full", 0, 10, 10, true, {10, 20, 200, 100}},
+      {"a range wider than a double holds: half", -1e308, 1e308, 0, false, {10, 20, 100, 100}},
+      {"a range wider than a double holds: full", -1e308, 1e308, 1e308, false, {10, 20, 200, 100}},
+      {"an infinite maximum, reached", 0, kInf, kInf, false, {10, 20, 200, 100}},
+      {"an infinite minimum, at it", -kInf, 0, -kInf, false, {10, 20, 0, 100}},
+      {"both bounds infinite", -kInf, kInf, 3, false, {10, 20, 0, 100}},
+      {"a NaN minimum: no range", kNaN, 10, 5, false, {10, 20, 0, 100}},
+      {"a NaN maximum: no range", 10, kNaN, 5, false, {10, 20, 0, 100}},
   };
   for (const Case& c : cases) {
     auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 100, nullptr);
