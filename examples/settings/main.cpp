@@ -42,8 +42,7 @@ struct Skin {
 
 Skin LoadSkin(const std::string& folder) {
   Skin skin;
-  skin.push =
-      LoadImageStrip(folder + "/buttons/button2.png", 100, 20, 0, 3, kImageAutoFlags);
+  skin.push = LoadImageStrip(folder + "/buttons/button2.png", 100, 20, 0, 3, kImageAutoFlags);
   skin.radio = LoadImageStrip(folder + "/buttons/button2.png", 100, 20, 0, 3, kImageAutoFlags);
   skin.check = LoadImageStrip(folder + "/buttons/switch.png", 13, 13, 0, 3, kImageAutoFlags);
   skin.track = LoadImage(folder + "/buttons/slider.png", kImageAutoFlags);
@@ -198,9 +197,8 @@ void AddGame(Screen& screen, const Skin& skin) {
   player->AddToLayout(screen.name, LayoutItem{.weight = 1});
   game->AddToLayout(player);
   screen.root->AddToLayout(game);
-  screen.named.insert(screen.named.end(), {{"game", game},
-                                           {"fullscreen", screen.fullscreen},
-                                           {"name", screen.name}});
+  screen.named.insert(screen.named.end(),
+                      {{"game", game}, {"fullscreen", screen.fullscreen}, {"name", screen.name}});
 }
 
 void AddButtons(Screen& screen, const Skin& skin) {

@@ -73,11 +73,11 @@ bool Overlap(const TGadget& a, const TGadget& b) {
          a.pos.y < b.pos.y + b.size.y && b.pos.y < a.pos.y + a.size.y;
 }
 
-bool Within(const GadgetRect& inner, const TGadget& outer) {
+bool Within(const GadgetRect& inner, const GadgetRect& outer) {
   constexpr float kSlack = 0.001F;
-  return inner.x >= outer.pos.x - kSlack && inner.y >= outer.pos.y - kSlack &&
-         inner.x + inner.width <= outer.pos.x + outer.size.x + kSlack &&
-         inner.y + inner.height <= outer.pos.y + outer.size.y + kSlack;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.width <= outer.x + outer.width + kSlack &&
+         inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
 // Every edge inclusive, as gadgets hit-test.
@@ -376,7 +376,7 @@ class NewGadgetsSoakTest : public PlatformTest {
       EXPECT_TRUE(bar->value >= bar->minValue && bar->value <= bar->maxValue)
           << "value " << bar->value << " outside " << bar->minValue << " to " << bar->maxValue;
       const GadgetRect fill = bar->FilledRect();
-      EXPECT_TRUE(fill.width >= 0 && fill.height >= 0 && Within(fill, *bar))
+      EXPECT_TRUE(fill.width >= 0 && fill.height >= 0 && Within(fill, RectOf(*bar)))
           << "fill " << fill.x << ", " << fill.y << ", " << fill.width << " x " << fill.height
           << " outside the bar at " << bar->pos.x << ", " << bar->pos.y << ", " << bar->size.x
           << " x " << bar->size.y;
@@ -435,10 +435,11 @@ class NewGadgetsSoakTest : public PlatformTest {
     if (c.window->size.x < least.x || c.window->size.y < least.y) return false;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const TGadget& g = *placed[i];
-      EXPECT_TRUE(Within(RectOf(g), *c.window))
+      EXPECT_TRUE(Within(RectOf(g), c.window->Inside()))
           << "item " << i << " at " << g.pos.x << ", " << g.pos.y << ", " << g.size.x << " x "
-          << g.size.y << " outside its container at " << c.window->pos.x << ", " << c.window->pos.y
-          << ", " << c.window->size.x << " x " << c.window->size.y;
+          << g.size.y << " outside its container's room at " << c.window->Inside().x << ", "
+          << c.window->Inside().y << ", " << c.window->Inside().width << " x "
+          << c.window->Inside().height;
       for (std::size_t j = i + 1; j < placed.size(); ++j) {
         EXPECT_FALSE(Overlap(g, *placed[j])) << "items " << i << " and " << j;
       }
@@ -451,7 +452,7 @@ class NewGadgetsSoakTest : public PlatformTest {
   bool Settled() {
     bool settled = true;
     for (const Container& c : containers_) {
-      if (Updated(*c.window) && c.window->Layout()->Arrange(*c.window)) settled = false;
+      if (Updated(*c.window) && c.window->Layout()->Arrange(c.window->Inside())) settled = false;
     }
     return settled;
   }
