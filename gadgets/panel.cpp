@@ -48,8 +48,8 @@ void TPanel::DrawGadgets() {
   TWindow::DrawGadgets();
 }
 
-GadgetRect TPanel::Inside() const {
-  GadgetRect inner = background.Inside({pos.x, pos.y, size.x, size.y});
+GadgetRect TPanel::InsideOf(const GadgetRect& area) const {
+  GadgetRect inner = background.Inside(area);
   const float bar = std::clamp(titleHeight, 0.0F, inner.height);
   inner.y += bar;
   inner.height -= bar;

@@ -70,15 +70,17 @@ void TWindow::AddToLayout(std::shared_ptr<TGadget> gadget, const LayoutItem& ite
   if (layout_ && gadgets) layout_->Add(std::move(gadget), item);
 }
 
-// The layout's room, and the border and title bar around it.
+// The layout's room, and the border and title bar around it, measured in a rectangle large
+// enough that neither is cut short, as they are in a window smaller than they are.
 Vector2 TWindow::ContentSize() const {
   if (!layout_) return TGadget::ContentSize();
-  const GadgetRect room = Inside();
-  return layout_->MinimumSize().Add({size.x - room.width, size.y - room.height});
+  constexpr float kRoomy = 1e6F;
+  const GadgetRect room = InsideOf({0, 0, kRoomy, kRoomy});
+  return layout_->MinimumSize().Add({kRoomy - room.width, kRoomy - room.height});
 }
 
-GadgetRect TWindow::Inside() const {
-  return background.Inside({pos.x, pos.y, size.x, size.y});
+GadgetRect TWindow::InsideOf(const GadgetRect& area) const {
+  return background.Inside(area);
 }
 
 // Following the parent first places the gadgets where the window is in this frame.

@@ -252,6 +252,14 @@ TEST_F(LayoutWindowTest, APanelLaysOutInsideItsTitleBarAndBorder) {
   EXPECT_FLOAT_EQ(content.x, 2 + 10 + 28 + 10 + 2);
   EXPECT_FLOAT_EQ(content.y, 2 + 20 + 10 + 22 + 10 + 2);
 
+  // Measured before it has a size, as an enclosing layout first does.
+  auto unplaced = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  unplaced->titleHeight = 20;
+  unplaced->background = panel->background;
+  unplaced->SetLayout(FilledColumn());
+  unplaced->AddToLayout(MakeButton(u"OK"));
+  EXPECT_FLOAT_EQ(unplaced->ContentSize().y, content.y);
+
   panel->titleHeight = 0;  // more room, so the layout places again
   Frame(*panel);
   EXPECT_EQ(Drawn(*button), (LayoutBox{112, 62, 276, 22}));

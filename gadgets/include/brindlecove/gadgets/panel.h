@@ -29,7 +29,7 @@ class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
   // The gadgets, inside Inside() when clip is set; clips of enclosing panels still apply.
   void DrawGadgets() override;
   // The room for gadgets: inside the border, below the title bar.
-  GadgetRect Inside() const override;
+  GadgetRect InsideOf(const GadgetRect& area) const override;
   // The title (UTF-8) that the title bar shows, held in name.
   virtual void SetTitle(std::string_view title);
   std::string Title() const;

@@ -34,8 +34,11 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   virtual void DrawBackground();
   // Each gadget through DrawGadget, in the order added.
   virtual void DrawGadgets();
-  // The room for gadgets, where a layout places them: inside the background's border.
-  virtual GadgetRect Inside() const;
+  // The room for gadgets, where a layout places them: InsideOf the window's rectangle.
+  GadgetRect Inside() const { return InsideOf({pos.x, pos.y, size.x, size.y}); }
+  // The room for gadgets that a window would have in that rectangle: inside the background's
+  // border.
+  virtual GadgetRect InsideOf(const GadgetRect& area) const;
   // Makes the window the gadget's parent and appends it; duplicates and null are kept. Safe from
   // a callback or a gadget's Draw while the window walks its list (see Update and Draw). A window
   // without a list (not made by CreateWindow) ignores the call. Throws std::bad_weak_ptr, adding
