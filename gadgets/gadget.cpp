@@ -123,8 +123,16 @@ void TGadget::Resize(float w, float h) {
 }
 
 void TGadget::Place(float x, float y, float w, float h) {
+  handSize_ = TGadget::ContentSize();
   SetPostion(x, y);
   Resize(w, h);
+  placedSize_ = size;
+}
+
+// A size other than the one the last Place gave was given by hand since.
+Vector2 TGadget::ContentSize() const {
+  const bool asPlaced = placedSize_ && placedSize_->x == size.x && placedSize_->y == size.y;
+  return asPlaced ? handSize_ : size;
 }
 
 void TGadget::SetTooltipp(std::u16string text, ImageRef image) {

@@ -12,6 +12,7 @@ source "$(dirname "$0")/x11_program.sh"
 picture=${2:-}
 report=$program_work/report
 start_program settings "$1" --print-layout >"$report"
+xdotool windowmove --sync "$program_window" 0 0  # the largest size stays on the screen
 
 screen="srgb(24,30,40)"
 panel="srgb(52,68,92)"
@@ -95,14 +96,14 @@ check_pixels() {
   [ "$(pixel "$x" "$y")" != "$screen" ] || fail "$size_name: nothing drawn where OK should be"
 }
 
-# press_changes NAME WHAT: a click at the gadget's middle changes what its rectangle shows once
-# the pointer has left it again.
+# press_changes NAME WHAT [DX]: a click on the gadget, DX from its left (its middle by default),
+# changes what its rectangle shows once the pointer has left it again.
 press_changes() {
   read -r x y w h < <(rect "$1")
-  local before
+  local before dx=${3:-$((w / 2))}
   shot
   before=$(region "$x" "$y" "$w" "$h")
-  to "$((x + w / 2))" "$((y + h / 2))"
+  to "$((x + dx))" "$((y + h / 2))"
   pause
   xdotool click 1
   pause
@@ -123,7 +124,7 @@ for size in "${sizes[@]}"; do
   layout=$(layout_for "$width" "$height")
   check_geometry "$width" "$height"
   to 2 2  # over no gadget: no hover, no tooltip
-  drawn() { read -r w h < <(convert "$program_work/shot.png" -format "%w %h" info:) &&
+  drawn() { read -r w h < <(convert "$program_work/shot.png" -format '%w %h\n' info:) &&
     [ "$w" = "$width" ] && [ "$h" = "$height" ] && [ "$(pixel 3 3)" = "$screen" ]; }
   wait_until "$size_name: the window was not drawn at its new size" drawn
   pause
@@ -137,7 +138,7 @@ for size in "${sizes[@]}"; do
       fail "the first shot differs from docs/settings.png in $differing pixels: make it again" \
         "(README, Regenerating files)"
   fi
-  press_changes fullscreen "the checkbox"
+  press_changes fullscreen "the checkbox" 6  # on the box: the row beyond the caption is not it
   press_changes "$difficulty" "a difficulty"
   read -r x y w h < <(rect volume-value)
   value_before=$(region "$x" "$y" "$w" "$h")

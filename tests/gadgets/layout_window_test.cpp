@@ -265,5 +265,27 @@ TEST_F(LayoutWindowTest, APanelLaysOutInsideItsTitleBarAndBorder) {
   EXPECT_EQ(Drawn(*button), (LayoutBox{112, 62, 276, 22}));
 }
 
+// A gadget measured by the base answers the size it was given by hand, not the one a layout
+// stretched it to, so it follows a window that grows and then shrinks.
+TEST_F(LayoutWindowTest, AStretchedGadgetShrinksBackWithItsWindow) {
+  auto window = MakeWindow(0, 0, 300, 50, TLayout::CreateRow());
+  auto bar = std::make_shared<ProbeGadget>();
+  bar->InitGadget(0, 0, 40, 10, MakeImage(), nullptr);
+  window->AddToLayout(bar, {.weight = 1});
+  Frame(*window);
+  EXPECT_FLOAT_EQ(bar->size.x, 300);
+  EXPECT_FLOAT_EQ(bar->ContentSize().x, 40);
+
+  window->Resize(100, 50);
+  Frame(*window);
+  EXPECT_FLOAT_EQ(bar->size.x, 100);
+  EXPECT_FLOAT_EQ(window->ContentSize().x, 40);
+
+  bar->Resize(120, 10);  // by hand: the new least size
+  EXPECT_FLOAT_EQ(bar->ContentSize().x, 120);
+  Frame(*window);
+  EXPECT_FLOAT_EQ(bar->size.x, 120);
+}
+
 }  // namespace
 }  // namespace brindlecove

@@ -94,8 +94,9 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // Folds what the gadget shows into the look; a derived type adds to its base's.
   virtual void AddLook(LookKey& look) const;
   // The smallest size that shows the gadget's content whole, which a layout gives it at least
-  // (docs/architecture.md). The base answers the size as placed.
-  virtual Vector2 ContentSize() const { return size; }
+  // (docs/architecture.md). The base answers the size given by hand: the size as made or resized,
+  // not one that a layout gave it, so that a gadget stretched in a wide window shrinks again.
+  virtual Vector2 ContentSize() const;
   // Where a layout puts the gadget (x, y: absolute): SetPostion, then Resize. A type that fits
   // its content to its size once, as a button its caption, fits it again here.
   virtual void Place(float x, float y, float w, float h);
@@ -132,6 +133,9 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
  private:
   enum class Keeping : std::uint8_t { kUnknown, kFresh, kKept };
   void DrawKeeping(ToolkitPlatform& platform);
+
+  Vector2 handSize_ = Vector2::Create();  // the size before the last Place
+  std::optional<Vector2> placedSize_;     // the size that the last Place gave
 
   KeptDrawing kept_;
   std::uint64_t drawnLook_ = 0;
