@@ -67,13 +67,7 @@ struct MeasuredItem {
 };
 
 // A placed item, relative to the container's top-left corner.
-struct LayoutBox {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
-  bool operator==(const LayoutBox&) const = default;
-};
+using LayoutBox = GadgetRect;
 
 // The arithmetic of layouts, with no gadget and no platform.
 // The boxes of the items, in their order, in a container of that size. Edges fall on whole
