@@ -53,15 +53,17 @@ FrameCalls::FrameCalls() {
   glGenBuffers(1, &buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   constexpr GLsizei kStride = sizeof(QuadInstance);
-  for (GLuint attribute = 0; attribute < 3; ++attribute) {
+  for (GLuint attribute = 0; attribute < 4; ++attribute) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribDivisor(attribute, 1);
   }
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(QuadInstance, x)));
   glVertexAttribIPointer(1, 4, GL_UNSIGNED_SHORT, kStride, Offset(offsetof(QuadInstance, sourceX)));
   glVertexAttribIPointer(2, 1, GL_UNSIGNED_INT, kStride, Offset(offsetof(QuadInstance, mode)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                        Offset(offsetof(QuadInstance, color)));
   for (int i = 0; i < 10; ++i) {
-    quads_.push_back({40.0f * i, 30.0f * i, 100, 50, 0, 0, 100, 20, kQuadPremultiplied});
+    quads_.push_back({40.0f * i, 30.0f * i, 100, 50, 0, 0, 100, 20, kQuadPremultiplied, {}});
   }
 }
 
