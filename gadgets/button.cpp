@@ -50,7 +50,7 @@ void TButton::UpdatePressAndRelease(int hitCount) {
   const auto py = static_cast<float>(platform.PointerY());
   const bool held = platform.ButtonHeld(1) != 0;
   FollowParent();
-  const bool inside = Contains(px, py);
+  const bool inside = Contains(px, py) && PointerReaches(px, py);
   const bool pressed = hitCount != 0 && inside;
   if (pressed) pressedHere_ = true;
   const bool keptDown = holdPressed != 0 && pressedHere_ && held;

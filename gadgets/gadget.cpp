@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
 
@@ -36,7 +37,7 @@ void TGadget::UpdateGadget(int hitCount) {
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
   FollowParent();
-  if (!Contains(px, py)) {
+  if (!Contains(px, py) || !PointerReaches(px, py)) {
     state = 0;
     return;
   }
@@ -171,6 +172,10 @@ void TGadget::FollowParent() {
   if (const auto owner = parent.lock()) {
     pos.Init(owner->pos.x + relPos->x, owner->pos.y + relPos->y);
   }
+}
+
+bool TGadget::PointerReaches(float px, float py) const {
+  return PopupLayer().PointerReaches(*this, px, py);
 }
 
 bool TGadget::Contains(float px, float py) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
 #include "platform/core/utf16.h"
@@ -30,7 +31,7 @@ void TInput::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   const std::uint8_t hadFocus = switch_;
   UpdateGadget(hitCount);
-  if (switch_ == 0) return;
+  if (switch_ == 0 || !PopupLayer().KeyboardReaches(*this)) return;
   ToolkitPlatform& platform = ActivePlatform();
   if (hitCount != 0) {
     if (state != 2) switch_ = 0;

@@ -56,6 +56,13 @@ GadgetRect TPanel::InsideOf(const GadgetRect& area) const {
   return inner;
 }
 
+bool TPanel::ShowsGadgetsAt(float px, float py) const {
+  if (clip == 0) return true;
+  const GadgetRect inner = Inside();
+  return px >= inner.x && py >= inner.y && px <= inner.x + inner.width &&
+         py <= inner.y + inner.height;
+}
+
 void TPanel::SetTitle(std::string_view title) {
   name = Utf8ToUtf16(title);
 }

@@ -20,7 +20,7 @@ void TSlider::Update(int hitCount) {
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  if (hitCount != 0) Press(px, py);
+  if (hitCount != 0 && PointerReaches(px, py)) Press(px, py);
   if (dragged != 0) {
     Drag(px, py);
     if (platform.ButtonHeld(1) == 0) dragged = 0;

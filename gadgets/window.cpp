@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/utf8.h"
 
 namespace brindlecove {
@@ -25,6 +26,7 @@ void ForEachGadgetOfThePass(const std::unique_ptr<TList<TGadget>>& gadgets, Visi
 }  // namespace
 
 void TWindow::Update(int hitCount) {
+  PopupLayer().Update(hitCount);  // the first window of a frame lets the popups go first
   ArrangeLayout();
   if (enabled == 0 || visible == 0) {
     tipGadget_.reset();  // a tooltip would have no update to take it away

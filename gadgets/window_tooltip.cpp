@@ -1,6 +1,9 @@
-// The window's tooltips: which gadget's shows, and where it is drawn.
+// The window's tooltips: which gadget's shows, and where the popup layer draws it.
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
@@ -22,6 +25,29 @@ int KeptInside(int start, int length, int limit) {
   return std::max(0, std::min(start, limit - length));
 }
 
+void DrawTooltipBox(const TGadget& gadget, int pointerX, int pointerY) {
+  ToolkitPlatform& platform = ActivePlatform();
+  const std::u16string& text = gadget.toolTipp;
+  const TImage* picture = gadget.toolTippGfx.get();
+  int width = platform.ImageWidth(picture);
+  int height = platform.ImageHeight(picture);
+  if (!text.empty()) {
+    width = platform.TextWidth(text) + 2 * kPadding;
+    height = platform.TextHeight() + 2 * kPadding;
+  }
+  int y = pointerY + kOffsetY;
+  // Above the pointer where there is no room below it.
+  const int canvasHeight = platform.CanvasHeight();
+  if (canvasHeight > 0 && y + height > canvasHeight) y = pointerY - height;
+  const auto x = static_cast<float>(KeptInside(pointerX + kOffsetX, width, platform.CanvasWidth()));
+  const auto top = static_cast<float>(KeptInside(y, height, canvasHeight));
+  if (picture != nullptr) {
+    platform.DrawImageScaled(picture, x, top, static_cast<float>(width), static_cast<float>(height),
+                             0);
+  }
+  if (!text.empty()) platform.DrawText(text, x + kPadding, top + kPadding);
+}
+
 }  // namespace
 
 void TWindow::UpdateTooltip(int hitCount) {
@@ -37,30 +63,17 @@ void TWindow::UpdateTooltip(int hitCount) {
   if (under && restFrames_ >= tooltipDelay) tipGadget_ = under;
 }
 
+// Drawn on the popup layer, above every window, in the font and colour current when asked for.
 void TWindow::DrawTooltip() {
-  const std::shared_ptr<TGadget> gadget = tipGadget_.lock();
+  std::shared_ptr<TGadget> gadget = tipGadget_.lock();
   if (!gadget) return;
   ToolkitPlatform& platform = ActivePlatform();
-  const std::u16string& text = gadget->toolTipp;
-  const TImage* picture = gadget->toolTippGfx.get();
-  int width = platform.ImageWidth(picture);
-  int height = platform.ImageHeight(picture);
-  if (!text.empty()) {
-    width = platform.TextWidth(text) + 2 * kPadding;
-    height = platform.TextHeight() + 2 * kPadding;
-  }
-  int y = pointerY_ + kOffsetY;
-  // Above the pointer where there is no room below it.
-  const int canvasHeight = platform.CanvasHeight();
-  if (canvasHeight > 0 && y + height > canvasHeight) y = pointerY_ - height;
-  const auto x =
-      static_cast<float>(KeptInside(pointerX_ + kOffsetX, width, platform.CanvasWidth()));
-  const auto top = static_cast<float>(KeptInside(y, height, canvasHeight));
-  if (picture != nullptr) {
-    platform.DrawImageScaled(picture, x, top, static_cast<float>(width), static_cast<float>(height),
-                             0);
-  }
-  if (!text.empty()) platform.DrawText(text, x + kPadding, top + kPadding);
+  PopupLayer().DrawLater([gadget = std::move(gadget), font = platform.CurrentFont(),
+                          color = platform.CurrentColor(), px = pointerX_, py = pointerY_] {
+    const FontScope fontScope(font);
+    const ColorScope colorScope(color);
+    DrawTooltipBox(*gadget, px, py);
+  });
 }
 
 std::shared_ptr<TGadget> TWindow::GadgetUnderPointer() const {

@@ -1,10 +1,13 @@
 #include "brindlecove/platform/toolkit_platform.h"
 
+#include <utility>
+
 #include "brindlecove/platform/runtime.h"
 
 namespace brindlecove {
 namespace {
 ToolkitPlatform* installed = nullptr;
+std::uint64_t generation = 0;
 }  // namespace
 
 ToolkitPlatform& ActivePlatform() {
@@ -14,6 +17,20 @@ ToolkitPlatform& ActivePlatform() {
 
 void UsePlatform(ToolkitPlatform* platform) {
   installed = platform;
+  ++generation;
+}
+
+std::uint64_t PlatformGeneration() {
+  return generation;
+}
+
+void ToolkitPlatform::SetFrameEndHook(std::function<void()> hook) {
+  frameEndHook_ = std::move(hook);
+}
+
+void ToolkitPlatform::EndFrame() {
+  // Through a copy: the hook may replace itself.
+  if (const std::function<void()> hook = frameEndHook_) hook();
 }
 
 }  // namespace brindlecove

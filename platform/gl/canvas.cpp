@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "brindlecove/platform/font.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
 #include "platform/core/display_call.h"
 #include "platform/core/failure_exit.h"
@@ -246,6 +247,7 @@ void ClearCanvas() {
 }
 
 void ShowFrame(int sync) {
+  RealToolkitPlatform().EndFrame();
   PresentFrame(sync);
   // Even with no canvas to show, so that a loop that keeps polling gets new input.
   EndInputFrame();

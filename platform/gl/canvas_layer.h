@@ -10,6 +10,10 @@ namespace brindlecove {
 class HostCanvas;
 class QuadRenderer;
 class TextRuns;
+class ToolkitPlatform;
+
+// The toolkit's seam on this layer; ShowFrame runs its frame-end hook.
+ToolkitPlatform& RealToolkitPlatform();
 
 // The renderer of the open canvas or the attached host window, and the quads of its recent texts;
 // null while there is neither.

@@ -2,6 +2,7 @@
 
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/host_canvas.h"
 
@@ -27,7 +28,10 @@ void ForwardHostEvent(const SDL_Event& event) {
 }
 
 void DrawHostCanvas() {
-  if (HostCanvas* host = AttachedHostCanvas()) EndHostFrame(host->Draw());
+  HostCanvas* host = AttachedHostCanvas();
+  if (host == nullptr) return;
+  RealToolkitPlatform().EndFrame();
+  EndHostFrame(host->Draw());
 }
 
 void DetachFromHostWindow() {

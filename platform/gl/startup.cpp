@@ -13,8 +13,6 @@
 
 namespace brindlecove {
 
-ToolkitPlatform& RealToolkitPlatform();
-
 namespace {
 
 // Video starts with the canvas, so that a missing display is reported as the canvas's failure.

@@ -394,7 +394,16 @@ class NewGadgetsSoakTest : public PlatformTest {
     return g.visible != 0 && g.enabled != 0;
   }
 
-  // A checkbox flips exactly in a frame that pressed on its box or caption while it took input.
+  // Whether no clipping container above the gadget hides the point.
+  bool ShownAt(const TGadget& g, float px, float py) const {
+    const auto above = chainOf_.find(&g);
+    if (above == chainOf_.end()) return true;
+    return std::ranges::all_of(
+        above->second, [px, py](const auto& window) { return window->ShowsGadgetsAt(px, py); });
+  }
+
+  // A checkbox flips exactly in a frame that pressed on its box or caption, where no clip hides
+  // it, while it took input.
   void CheckCheckboxes(const std::vector<std::uint8_t>& before, int presses) {
     for (std::size_t i = 0; i < checkboxes_.size(); ++i) {
       const TCheckbox& box = *checkboxes_[i];
@@ -402,7 +411,7 @@ class NewGadgetsSoakTest : public PlatformTest {
       const float py = static_cast<float>(platform.PointerY());
       const bool onIt = Holds(box.BoxRect(), px, py) ||
                         (!box.Caption().empty() && Holds(box.CaptionRect(), px, py));
-      const bool pressed = presses != 0 && Updated(box) && onIt;
+      const bool pressed = presses != 0 && Updated(box) && onIt && ShownAt(box, px, py);
       EXPECT_EQ(box.switch_ != before[i], pressed)
           << "checkbox " << i << " \"" << box.Caption() << "\" went from " << int{before[i]}
           << " to " << int{box.switch_} << " with " << presses << " presses at "

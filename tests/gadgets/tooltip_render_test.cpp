@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_canvas_test.h"
 
@@ -33,6 +34,7 @@ TEST_F(TooltipRenderTest, TheTooltipIsDrawnOverTheGadgetsAndInsideTheCanvas) {
     ClearCanvas();
     window->Update(0);
     window->Draw();
+    PopupLayer().EndFrame();  // as ShowFrame does: the tooltip is drawn over every window
     EXPECT_EQ(Pixel(83, 35), frame < 2 ? kButton : kTip) << "frame " << frame;
   }
   EXPECT_EQ(Pixel(82, 34), kTip);

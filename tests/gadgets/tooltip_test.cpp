@@ -39,7 +39,10 @@ class TooltipTest : public PlatformTest {
 
   void Frames(int count, int x, int y, int hitCount = 0) {
     platform.SetPointer(x, y);
-    for (int i = 0; i < count; ++i) window->Update(hitCount);
+    for (int i = 0; i < count; ++i) {
+      window->Update(hitCount);
+      platform.EndFrame();
+    }
   }
 
   ImageRef tipGfx = MakeImage(10, 10);
@@ -106,6 +109,7 @@ TEST_F(TooltipTest, AHiddenWindowDropsItsTooltip) {
 TEST_F(TooltipTest, TheTooltipIsDrawnAfterEveryGadgetTextOverPicture) {
   Frames(kDelay + 1, 150, 120);
   window->Draw();
+  platform.EndFrame();  // the popup layer draws the tooltip as the frame ends
   // Both buttons, then the tooltip's picture: "Help" is 32 x 16, 3 more on every side.
   ASSERT_EQ(platform.images.size(), 3U);
   const ImageDraw& box = platform.images[2];
@@ -144,6 +148,7 @@ TEST_F(TooltipTest, TheTooltipIsKeptInsideTheCanvas) {
     Frames(kDelay + 1, c.x, c.y);
     platform.images.clear();
     window->DrawTooltip();
+    platform.EndFrame();
     ASSERT_EQ(platform.images.size(), 1U);
     EXPECT_FLOAT_EQ(platform.images[0].x, c.boxX);
     EXPECT_FLOAT_EQ(platform.images[0].y, c.boxY);
@@ -154,6 +159,7 @@ TEST_F(TooltipTest, APictureAloneIsDrawnAtItsOwnSizeTextAloneWithoutOne) {
   helped->SetTooltipp(u"", tipGfx);
   Frames(kDelay + 1, 150, 120);
   window->DrawTooltip();
+  platform.EndFrame();
   ASSERT_EQ(platform.images.size(), 1U);
   EXPECT_FLOAT_EQ(platform.images[0].width, 10);
   EXPECT_FLOAT_EQ(platform.images[0].height, 10);
@@ -162,6 +168,7 @@ TEST_F(TooltipTest, APictureAloneIsDrawnAtItsOwnSizeTextAloneWithoutOne) {
   platform.ClearRecords();
   helped->SetTooltipp(u"Help", nullptr);
   window->DrawTooltip();
+  platform.EndFrame();
   EXPECT_TRUE(platform.images.empty());
   ASSERT_EQ(platform.texts.size(), 1U);
   EXPECT_FLOAT_EQ(platform.texts[0].x, 169);

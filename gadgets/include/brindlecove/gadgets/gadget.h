@@ -39,8 +39,8 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   virtual void Update(int hitCount) = 0;
   virtual void Draw() = 0;
   // The step every type's Update runs: follows the parent, hit-tests the pointer (every edge
-  // inclusive), sets state and, on a press inside, flips switch_ and calls OnSwitch (when the
-  // switch turned on) and then OnClick. Any hit count but 0 is one press.
+  // inclusive, and only where PointerReaches), sets state and, on a press inside, flips switch_ and
+  // calls OnSwitch (when the switch turned on) and then OnClick. Any hit count but 0 is one press.
   virtual void UpdateGadget(int hitCount);
   // Draws the gadget when it is visible and has an image; the argument is ignored. A gadget that
   // keeps its drawing (see KeepDrawing) runs Draw only when its look changed or Redraw asked.
@@ -97,6 +97,12 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // (docs/architecture.md). The base answers the size given by hand: the size as made or resized,
   // not one that a layout gave it, so that a gadget stretched in a wide window shrinks again.
   virtual Vector2 ContentSize() const;
+  // Whether the gadgets that this one holds show at the point; a container that clips them says
+  // no outside its clip, and they take no pointer there.
+  virtual bool ShowsGadgetsAt(float /*px*/, float /*py*/) const { return true; }
+  // Whether the pointer at the point is the gadget's to take: nothing above it (a popup, a modal
+  // dialog) has it, and no enclosing clip hides the point (popup_layer.h).
+  bool PointerReaches(float px, float py) const;
   // Where a layout puts the gadget (x, y: absolute): SetPostion, then Resize. A type that fits
   // its content to its size once, as a button its caption, fits it again here.
   virtual void Place(float x, float y, float w, float h);

@@ -30,6 +30,8 @@ class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
   void DrawGadgets() override;
   // The room for gadgets: inside the border, below the title bar.
   GadgetRect InsideOf(const GadgetRect& area) const override;
+  // With clip set, only inside Inside().
+  bool ShowsGadgetsAt(float px, float py) const override;
   // The title (UTF-8) that the title bar shows, held in name.
   virtual void SetTitle(std::string_view title);
   std::string Title() const;

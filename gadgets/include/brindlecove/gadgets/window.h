@@ -22,7 +22,8 @@ class TButton;
 // gadgets reports the pointer over it. With showTooltips set it also shows its gadgets' tooltips.
 class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
-  // While enabled and visible: each gadget's Update in the order added, then the window's own
+  // First lets the popup layer update its popups, if no window did in this frame (popup_layer.h).
+  // Then, while enabled and visible: each gadget's Update in the order added, then the window's own
   // UpdateGadget if every gadget's state is 0; then UpdateTooltip while showTooltips is set.
   // The pass covers the gadgets held when it began: one that a callback adds is updated from the
   // next frame on (and drawn by this frame's Draw).
@@ -57,9 +58,10 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   // pointer stays over its gadget, and goes when it leaves it or a button is pressed; the rest
   // counts again from a move or a press.
   virtual void UpdateTooltip(int hitCount);
-  // Draws the tooltip below and right of the pointer, kept inside the canvas: the text in the
-  // current font with toolTippGfx (frame 0) stretched behind it, 3 pixels larger on every side;
-  // without text the picture alone at its own size.
+  // Has the popup layer draw the tooltip after every window, in the font and colour current now:
+  // below and right of the pointer, kept inside the canvas, the text with toolTippGfx (frame 0)
+  // stretched behind it, 3 pixels larger on every side; without text the picture alone at its own
+  // size.
   virtual void DrawTooltip();
   // The gadget whose tooltip shows; null when none does.
   std::shared_ptr<TGadget> TooltipGadget() const { return tipGadget_.lock(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,16 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual bool DrawKept(KeptDrawing& /*kept*/) { return false; }
   virtual void BeginKeeping(KeptDrawing& /*kept*/) {}
   virtual void EndKeeping() {}
+
+  // What the toolkit draws last in a frame, above everything else: the platform runs the hook as
+  // the frame ends, before it is shown. One hook; setting another replaces it.
+  void SetFrameEndHook(std::function<void()> hook);
+  bool HasFrameEndHook() const { return static_cast<bool>(frameEndHook_); }
+  // Runs the hook, if any; the platform calls it once per frame.
+  void EndFrame();
+
+ private:
+  std::function<void()> frameEndHook_;
 };
 
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer
@@ -87,5 +98,8 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
 // before either is a run-time error.
 BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform& ActivePlatform();
 BRINDLECOVE_PLATFORM_CORE_EXPORT void UsePlatform(ToolkitPlatform* platform);
+// Changes with every UsePlatform, so that what the toolkit keeps for one platform (open popups)
+// is dropped when another takes its place.
+BRINDLECOVE_PLATFORM_CORE_EXPORT std::uint64_t PlatformGeneration();
 
 }  // namespace brindlecove

@@ -1,0 +1,93 @@
+// A scroll bar: which part of content longer than its view shows, moved by dragging the thumb,
+// pressing the track for a page, or a step (for the wheel).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/gadget.h"
+
+namespace brindlecove {
+
+// A stretch along a scroll bar's track, from its start.
+struct ScrollSpan {
+  float start = 0;
+  float length = 0;
+  bool operator==(const ScrollSpan&) const = default;
+};
+
+// The offsets of content of this length seen through a view of this length run from 0 to
+// content - view (0 when it fits); an offset outside is brought in, NaN becomes 0.
+BRINDLECOVE_GADGETS_EXPORT float ClampScroll(float offset, float content, float view);
+// The thumb on a track of trackLength: as long as the view's share of the content, but at least
+// minThumb (never longer than the track), placed as the offset is within its range. Content that
+// fits gives the whole track.
+BRINDLECOVE_GADGETS_EXPORT ScrollSpan ScrollThumb(float content, float view, float offset,
+                                                  float trackLength, float minThumb);
+// The offset that puts the thumb's start at thumbStart, clamped.
+BRINDLECOVE_GADGETS_EXPORT float ScrollOffsetForThumb(float content, float view, float trackLength,
+                                                      float minThumb, float thumbStart);
+
+// Made by CreateScrollBar, then InitScrollBar and SetRange. It draws without a picture: the track
+// over its rectangle, then, when the content does not fit, the thumb (thumbActive while the
+// pointer is over it or drags it). A press on the thumb drags it until the left button is let go;
+// a press on the track moves a view's length towards the pointer. The gadget that owns the bar
+// turns the wheel into Step calls, since the wheel scrolls wherever the pointer is over it.
+class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
+ public:
+  void Update(int hitCount) override;
+  void Draw() override;
+  // The base's, but a scroll bar draws without a picture: flag stays 0.
+  void InitGadget(float x, float y, float w, float h, ImageRef image,
+                  const std::shared_ptr<TGadget>& newParent) override;
+  virtual void InitScrollBar(bool isVertical);
+  // The content's length and the view's; negative or NaN lengths count as 0. The offset is
+  // brought inside the new range.
+  virtual void SetRange(float contentLength, float viewLength);
+  // Moves the view, clamped; OnScroll runs when the offset changed.
+  virtual void SetOffset(float newOffset);
+  // Moves the view by steps of step (down or right for positive steps).
+  void Step(int steps) { SetOffset(offset_ + static_cast<float>(steps) * step); }
+  float Offset() const { return offset_; }
+  float Content() const { return content_; }
+  float View() const { return view_; }
+  // Whether the content does not fit the view, and the bar has something to move.
+  bool Needed() const { return content_ > view_; }
+  // The thumb on the canvas.
+  GadgetRect ThumbRect() const;
+  bool Dragging() const { return dragging_; }
+  // The base's look, and the parts, the range, the offset and whether the thumb is active.
+  void AddLook(LookKey& look) const override;
+
+  // A vertical scroll bar at (x, y), w x h, attached to newParent if given, with nothing to
+  // scroll until SetRange.
+  static std::shared_ptr<TScrollBar> CreateScrollBar(float x, float y, float w, float h,
+                                                     const std::shared_ptr<TGadget>& newParent);
+
+  TBackground track;        // by default a dark fill
+  TBackground thumb;        // by default a grey fill
+  TBackground thumbActive;  // by default a lighter grey fill
+  float minThumb = 16;      // the thumb's shortest length, in pixels
+  float step = 20;          // what one Step moves
+  std::uint8_t vertical = 1;
+  TGadgetCallback OnScroll;  // after each change of the offset
+
+ protected:
+  bool KeepsOwnDrawing() const override;
+
+ private:
+  float TrackLength() const { return vertical != 0 ? size.y : size.x; }
+  ScrollSpan Thumb() const;
+  void Press(float along);
+
+  float content_ = 0;
+  float view_ = 0;
+  float offset_ = 0;
+  float grab_ = 0;  // where along the thumb it was taken
+  bool dragging_ = false;
+  bool overThumb_ = false;
+};
+
+}  // namespace brindlecove

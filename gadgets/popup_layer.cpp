@@ -1,0 +1,141 @@
+#include "brindlecove/gadgets/popup_layer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "brindlecove/platform/toolkit_platform.h"
+
+namespace brindlecove {
+namespace {
+
+// Deeper than any real tree; it stops a walk round a ring of gadgets that name each other.
+constexpr int kMaxDepth = 1024;
+
+bool Showing(const TGadget& gadget) {
+  return gadget.visible != 0;
+}
+
+}  // namespace
+
+void TPopupLayer::Attach() {
+  if (generation_ != PlatformGeneration()) {
+    Clear();
+    generation_ = PlatformGeneration();
+  }
+  ToolkitPlatform& platform = ActivePlatform();
+  if (!platform.HasFrameEndHook()) platform.SetFrameEndHook([this] { EndFrame(); });
+}
+
+void TPopupLayer::Show(std::shared_ptr<TGadget> popup, PopupKind kind) {
+  if (!popup) return;
+  Attach();
+  Hide(*popup);
+  if (kind == PopupKind::kModal) ActivePlatform().FlushKeyboard();
+  popups_.push_back({std::move(popup), kind});
+}
+
+void TPopupLayer::Hide(const TGadget& popup) {
+  std::erase_if(popups_, [&popup](const Popup& shown) { return shown.gadget.get() == &popup; });
+}
+
+bool TPopupLayer::IsShown(const TGadget& popup) const {
+  if (generation_ != PlatformGeneration()) return false;
+  return std::ranges::any_of(popups_,
+                             [&popup](const Popup& shown) { return shown.gadget.get() == &popup; });
+}
+
+std::size_t TPopupLayer::Count() const {
+  return generation_ == PlatformGeneration() ? popups_.size() : 0;
+}
+
+void TPopupLayer::Clear() {
+  // Moved out first: a popup's destructor may ask the layer something.
+  std::vector<Popup> dropped = std::exchange(popups_, {});
+  std::vector<std::function<void()>> forgotten = std::exchange(later_, {});
+  updated_ = false;
+  drawn_ = false;
+}
+
+std::shared_ptr<TGadget> TPopupLayer::ModalOwner() const {
+  if (generation_ != PlatformGeneration()) return nullptr;
+  for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
+    if (at->kind == PopupKind::kModal) return at->gadget;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<TGadget> TPopupLayer::PointerOwner(float px, float py) const {
+  if (auto modal = ModalOwner()) return modal;
+  if (generation_ != PlatformGeneration()) return nullptr;
+  for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
+    if (Showing(*at->gadget) && at->gadget->Contains(px, py)) return at->gadget;
+  }
+  return nullptr;
+}
+
+const TGadget* TPopupLayer::OwnPopup(const TGadget& gadget, float px, float py, bool& shown) const {
+  shown = true;
+  std::shared_ptr<const TGadget> holder;  // keeps the ancestor being looked at alive
+  const TGadget* node = &gadget;
+  for (int depth = 0; node != nullptr && depth < kMaxDepth; ++depth) {
+    if (node != &gadget && !node->ShowsGadgetsAt(px, py)) shown = false;
+    if (IsShown(*node)) return node;
+    holder = node->parent.lock();
+    node = holder.get();
+  }
+  return nullptr;
+}
+
+bool TPopupLayer::PointerReaches(const TGadget& gadget, float px, float py) const {
+  bool shown = true;
+  const TGadget* popup = OwnPopup(gadget, px, py, shown);
+  return shown && popup == PointerOwner(px, py).get();
+}
+
+bool TPopupLayer::KeyboardReaches(const TGadget& gadget) const {
+  const std::shared_ptr<TGadget> modal = ModalOwner();
+  if (!modal) return true;
+  bool shown = true;
+  return OwnPopup(gadget, 0, 0, shown) == modal.get();
+}
+
+void TPopupLayer::Update(int hitCount) {
+  Attach();
+  if (updated_) return;
+  updated_ = true;
+  const std::vector<Popup> pass = popups_;  // a popup may hide itself or show another
+  for (auto at = pass.rbegin(); at != pass.rend(); ++at) {
+    if (IsShown(*at->gadget) && Showing(*at->gadget)) at->gadget->Update(hitCount);
+  }
+  if (ModalOwner()) ActivePlatform().FlushKeyboard();
+}
+
+void TPopupLayer::Draw() {
+  Attach();
+  if (!drawn_) {
+    drawn_ = true;
+    const std::vector<Popup> pass = popups_;
+    for (const Popup& popup : pass) popup.gadget->DrawGadget(0);
+  }
+  // Taken out first: a drawing may ask for another, which waits for the next Draw.
+  const std::vector<std::function<void()>> drawings = std::exchange(later_, {});
+  for (const auto& drawing : drawings) drawing();
+}
+
+void TPopupLayer::DrawLater(std::function<void()> drawing) {
+  Attach();
+  if (drawing) later_.push_back(std::move(drawing));
+}
+
+void TPopupLayer::EndFrame() {
+  Draw();
+  updated_ = false;
+  drawn_ = false;
+}
+
+TPopupLayer& PopupLayer() {
+  static TPopupLayer layer;
+  return layer;
+}
+
+}  // namespace brindlecove

@@ -1,0 +1,145 @@
+#include "brindlecove/gadgets/scroll_bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+#include <utility>
+
+#include "brindlecove/platform/toolkit_platform.h"
+
+namespace brindlecove {
+namespace {
+
+float Length(float length) {
+  return std::isfinite(length) && length > 0 ? length : 0;
+}
+
+bool Inside(const GadgetRect& rect, float px, float py) {
+  return px >= rect.x && py >= rect.y && px <= rect.x + rect.width && py <= rect.y + rect.height;
+}
+
+}  // namespace
+
+float ClampScroll(float offset, float content, float view) {
+  const float range = std::max(0.0F, Length(content) - Length(view));
+  if (!(offset > 0)) return 0;  // NaN too
+  return std::min(offset, range);
+}
+
+ScrollSpan ScrollThumb(float content, float view, float offset, float trackLength, float minThumb) {
+  const float track = Length(trackLength);
+  content = Length(content);
+  view = Length(view);
+  if (content <= view) return {0, track};
+  const float length = std::clamp(track * view / content, std::min(Length(minThumb), track), track);
+  const float along = ClampScroll(offset, content, view) / (content - view);
+  return {(track - length) * along, length};
+}
+
+float ScrollOffsetForThumb(float content, float view, float trackLength, float minThumb,
+                           float thumbStart) {
+  const ScrollSpan thumb = ScrollThumb(content, view, 0, trackLength, minThumb);
+  const float travel = Length(trackLength) - thumb.length;
+  if (travel <= 0 || !std::isfinite(thumbStart)) return 0;
+  const float along = std::clamp(thumbStart / travel, 0.0F, 1.0F);
+  return ClampScroll(along * (Length(content) - Length(view)), content, view);
+}
+
+void TScrollBar::Update(int hitCount) {
+  if (enabled == 0 || visible == 0) {
+    dragging_ = false;
+    state = 0;
+    return;
+  }
+  ToolkitPlatform& platform = ActivePlatform();
+  const auto px = static_cast<float>(platform.PointerX());
+  const auto py = static_cast<float>(platform.PointerY());
+  FollowParent();
+  const bool over = Contains(px, py) && PointerReaches(px, py);
+  state = !over ? 0 : (hitCount != 0 ? 2 : 1);
+  const float along = vertical != 0 ? py - pos.y : px - pos.x;
+  if (state == 2 && Needed()) Press(along);
+  if (dragging_) {
+    if (platform.ButtonHeld(1) == 0) {
+      dragging_ = false;
+    } else {
+      SetOffset(ScrollOffsetForThumb(content_, view_, TrackLength(), minThumb, along - grab_));
+    }
+  }
+  overThumb_ = over && Inside(ThumbRect(), px, py);
+}
+
+void TScrollBar::Press(float along) {
+  const ScrollSpan thumb = Thumb();
+  if (along >= thumb.start && along <= thumb.start + thumb.length) {
+    dragging_ = true;
+    grab_ = along - thumb.start;
+  } else {
+    SetOffset(along < thumb.start ? offset_ - view_ : offset_ + view_);
+  }
+}
+
+void TScrollBar::Draw() {
+  track.Draw({pos.x, pos.y, size.x, size.y});
+  if (!Needed()) return;
+  (dragging_ || overThumb_ ? thumbActive : thumb).Draw(ThumbRect());
+}
+
+void TScrollBar::InitGadget(float x, float y, float w, float h, ImageRef image,
+                            const std::shared_ptr<TGadget>& newParent) {
+  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
+  flag = 0;
+}
+
+void TScrollBar::InitScrollBar(bool isVertical) {
+  vertical = isVertical ? 1 : 0;
+}
+
+void TScrollBar::SetRange(float contentLength, float viewLength) {
+  content_ = Length(contentLength);
+  view_ = Length(viewLength);
+  if (!Needed()) dragging_ = false;
+  SetOffset(offset_);
+}
+
+void TScrollBar::SetOffset(float newOffset) {
+  const float clamped = ClampScroll(newOffset, content_, view_);
+  if (clamped == offset_) return;
+  offset_ = clamped;
+  RunCallback(OnScroll, *this);
+}
+
+ScrollSpan TScrollBar::Thumb() const {
+  return ScrollThumb(content_, view_, offset_, TrackLength(), minThumb);
+}
+
+GadgetRect TScrollBar::ThumbRect() const {
+  const ScrollSpan thumb = Thumb();
+  if (vertical != 0) return {pos.x, pos.y + thumb.start, size.x, thumb.length};
+  return {pos.x + thumb.start, pos.y, thumb.length, size.y};
+}
+
+void TScrollBar::AddLook(LookKey& look) const {
+  TGadget::AddLook(look);
+  track.AddLook(look);
+  thumb.AddLook(look);
+  thumbActive.AddLook(look);
+  look.Add(content_).Add(view_).Add(offset_).Add(minThumb).Add(vertical);
+  look.Add(dragging_ || overThumb_);
+}
+
+bool TScrollBar::KeepsOwnDrawing() const {
+  return typeid(*this) == typeid(TScrollBar);
+}
+
+std::shared_ptr<TScrollBar> TScrollBar::CreateScrollBar(float x, float y, float w, float h,
+                                                        const std::shared_ptr<TGadget>& newParent) {
+  auto bar = std::make_shared<TScrollBar>();
+  bar->InitGadget(x, y, w, h, nullptr, newParent);
+  bar->track.fill = Color::Rgb(36, 40, 48);
+  bar->thumb.fill = Color::Rgb(110, 118, 132);
+  bar->thumbActive.fill = Color::Rgb(150, 160, 176);
+  return bar;
+}
+
+}  // namespace brindlecove
