@@ -67,7 +67,7 @@ void TDropdown::Update(int hitCount) {
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
   const bool outside = !Contains(px, py) && !list_->Contains(px, py);
-  const bool escape = KeyboardReaches(*this) && platform.KeyPresses(kKeyEscape) > 0;
+  const bool escape = PopupLayer().KeyboardReaches(*this) && platform.KeyPresses(kKeyEscape) > 0;
   if ((hitCount != 0 && outside) || escape) {
     Close();
     return;
@@ -102,6 +102,7 @@ void TDropdown::InitGadget(float x, float y, float w, float h, ImageRef image,
 }
 
 void TDropdown::InitDropdown(const std::vector<std::string>& choices, std::size_t chosen) {
+  Close();
   list_->font = font;
   list_->InitListBox(ListSelection::kSingle);
   list_->SetItems(choices);

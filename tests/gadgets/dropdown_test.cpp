@@ -49,6 +49,10 @@ TEST(PlaceDropdownListTest, BelowUpwardOrOnTheRoomierSideAndAlwaysInsideTheCanva
   }
 }
 
+GadgetRect Rect(const TGadget& gadget) {
+  return {gadget.pos.x, gadget.pos.y, gadget.size.x, gadget.size.y};
+}
+
 std::vector<std::string> Choices(std::size_t count) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < count; ++i) texts.push_back("Choice " + std::to_string(i));
@@ -164,15 +168,14 @@ TEST_F(DropdownTest, TheListLiesBelowAtMostMaxVisibleRowsHighScrolledToTheChoice
   dropdown->Choose(15);
   Frame(110, 110, 1);
   const auto list = dropdown->List();
-  EXPECT_EQ(list->pos, Vec2ICreate(100, 120));
-  EXPECT_EQ(list->size, Vec2ICreate(150, 162));
+  EXPECT_EQ(Rect(*list), (GadgetRect{100, 120, 150, 162}));
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 15 * 20 + 20 - 160);
 
   dropdown->Close();
   dropdown->InitDropdown(Choices(3), 0);
   dropdown->maxVisibleRows = 8;
   Frame(110, 110, 1);
-  EXPECT_EQ(list->size, Vec2ICreate(150, 62));
+  EXPECT_EQ(Rect(*list), (GadgetRect{100, 120, 150, 62}));
   EXPECT_EQ(list->ScrollBar()->visible, 0);
 }
 
@@ -180,7 +183,7 @@ TEST_F(DropdownTest, NearTheBottomTheListOpensUpward) {
   dropdown->SetPostion(100, 560);
   Frame(110, 570, 1);
   ASSERT_TRUE(dropdown->IsOpen());
-  EXPECT_EQ(dropdown->List()->pos, Vec2ICreate(100, 398));
+  EXPECT_EQ(Rect(*dropdown->List()), (GadgetRect{100, 398, 150, 162}));
   Frame(150, 420, 1);  // row 1 of the list above
   EXPECT_EQ(dropdown->Chosen(), 1U);
 }
@@ -190,8 +193,8 @@ TEST_F(DropdownTest, TheListFollowsTheDropdownAsItMoves) {
   window->Move(200, 30);
   Frame(600, 10, 0);
   ASSERT_TRUE(dropdown->IsOpen());
-  EXPECT_EQ(dropdown->pos, Vec2ICreate(300, 130));
-  EXPECT_EQ(dropdown->List()->pos, Vec2ICreate(300, 150));
+  EXPECT_EQ(Rect(*dropdown), (GadgetRect{300, 130, 150, 20}));
+  EXPECT_EQ(Rect(*dropdown->List()), (GadgetRect{300, 150, 150, 162}));
 }
 
 TEST_F(DropdownTest, AChoiceReachesNothingBeneathTheList) {
@@ -235,7 +238,9 @@ TEST_F(DropdownTest, HidingDisablingOrDroppingTheDropdownTakesItsListAway) {
 }
 
 TEST_F(DropdownTest, WithoutChoicesItDoesNotOpen) {
-  dropdown->InitDropdown({}, 0);
+  Frame(110, 110, 1);
+  dropdown->InitDropdown({}, 0);  // closes what was open
+  EXPECT_EQ(PopupLayer().Count(), 0U);
   Frame(110, 110, 1);
   EXPECT_FALSE(dropdown->IsOpen());
   EXPECT_EQ(PopupLayer().Count(), 0U);

@@ -23,6 +23,10 @@ namespace {
 
 using Indices = std::vector<std::size_t>;
 
+GadgetRect Rect(const TGadget& gadget) {
+  return {gadget.pos.x, gadget.pos.y, gadget.size.x, gadget.size.y};
+}
+
 std::vector<std::string> Numbered(std::size_t count) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < count; ++i) texts.push_back("Item " + std::to_string(i));
@@ -172,7 +176,7 @@ TEST_F(ListBoxTest, TheBarShowsOnlyWhileTheRowsDoNotFit) {
   }
   list->AddItem("one more");  // six rows now: the bar appears at once
   EXPECT_NE(list->ScrollBar()->visible, 0);
-  EXPECT_EQ(list->ScrollBar()->pos, Vec2ICreate(197, 11));
+  EXPECT_EQ(Rect(*list->ScrollBar()), (GadgetRect{197, 11, 12, 100}));
 }
 
 struct ScrollCase {
@@ -398,7 +402,8 @@ TEST_F(ListBoxTest, TheLookChangesWithWhatTheRowsShow) {
 
 TEST_F(ListBoxTest, ContentSizeAsksForThreeRowsAtTheWidthGiven) {
   list->InitListBox();
-  EXPECT_EQ(list->ContentSize(), Vec2ICreate(200, 62));
+  EXPECT_FLOAT_EQ(list->ContentSize().x, 200);
+  EXPECT_FLOAT_EQ(list->ContentSize().y, 62);
   EXPECT_FLOAT_EQ(list->HeightForRows(8), 162);
 }
 

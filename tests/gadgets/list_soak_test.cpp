@@ -80,8 +80,22 @@ class ListSoakTest : public PlatformTest, public ::testing::WithParamInterface<u
     }
   }
 
+  // Anywhere, or mostly near one of the gadgets, where random points seldom land.
+  void AimPointer() {
+    const std::vector<const TGadget*> targets = {lists[0].get(), lists[1].get(), dropdown.get(),
+                                                 dropdown->List().get()};
+    const int aim = Pick(0, static_cast<int>(targets.size()));
+    if (aim == static_cast<int>(targets.size())) {
+      platform.SetPointer(Pick(-20, 820), Pick(-20, 620));
+      return;
+    }
+    const TGadget& target = *targets[static_cast<std::size_t>(aim)];
+    platform.SetPointer(static_cast<int>(target.pos.x) + Pick(-5, static_cast<int>(target.size.x) + 5),
+                        static_cast<int>(target.pos.y) + Pick(-5, static_cast<int>(target.size.y) + 5));
+  }
+
   void RandomFrame() {
-    platform.SetPointer(Pick(-20, 820), Pick(-20, 620));
+    AimPointer();
     platform.HoldLeftButton(Pick(0, 2) == 0);
     if (Pick(0, 4) == 0) platform.TurnWheel(Pick(-5, 5));
     if (Pick(0, 30) == 0) platform.PressKey(kKeyEscape);
@@ -96,9 +110,15 @@ class ListSoakTest : public PlatformTest, public ::testing::WithParamInterface<u
     const std::vector<std::size_t> selected = list.SelectedItems();
     EXPECT_TRUE(std::ranges::is_sorted(selected));
     EXPECT_EQ(std::ranges::adjacent_find(selected), selected.end());
-    if (!selected.empty()) EXPECT_LT(selected.back(), list.ItemCount());
-    if (list.Selected()) EXPECT_TRUE(list.IsSelected(*list.Selected()));
-    if (list.selection == ListSelection::kSingle) EXPECT_LE(selected.size(), 1U);
+    if (!selected.empty()) {
+      EXPECT_LT(selected.back(), list.ItemCount());
+    }
+    if (list.Selected()) {
+      EXPECT_TRUE(list.IsSelected(*list.Selected()));
+    }
+    if (list.selection == ListSelection::kSingle) {
+      EXPECT_LE(selected.size(), 1U);
+    }
     const float content = static_cast<float>(list.ItemCount()) * list.rowHeight;
     const float range = std::max(0.0F, content - list.RowsRect().height);
     EXPECT_GE(list.ScrollOffset(), 0);
@@ -109,7 +129,9 @@ class ListSoakTest : public PlatformTest, public ::testing::WithParamInterface<u
   void CheckDropdown() const {
     const TListBox& list = *dropdown->List();
     EXPECT_EQ(dropdown->IsOpen(), PopupLayer().IsShown(list));
-    if (dropdown->Chosen()) EXPECT_LT(*dropdown->Chosen(), dropdown->ChoiceCount());
+    if (dropdown->Chosen()) {
+      EXPECT_LT(*dropdown->Chosen(), dropdown->ChoiceCount());
+    }
     CheckList(list);
     if (!dropdown->IsOpen()) return;
     EXPECT_GT(dropdown->ChoiceCount(), 0U);

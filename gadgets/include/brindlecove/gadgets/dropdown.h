@@ -44,8 +44,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
   // The base's, but a dropdown draws without a strip too: flag stays 0.
   void InitGadget(float x, float y, float w, float h, ImageRef image,
                   const std::shared_ptr<TGadget>& newParent) override;
-  // Sets the choices and the chosen one (past the end: none), without OnChange. font and hover
-  // are set before it, as for InitButton.
+  // Closes the list and sets the choices and the chosen one (past the end: none), without
+  // OnChange. font and hover are set before it, as for InitButton.
   virtual void InitDropdown(const std::vector<std::string>& choices, std::size_t chosen = 0);
   // Appends a choice; what is chosen stays.
   void AddChoice(std::string_view text);
