@@ -151,10 +151,9 @@ void TDropdown::Close() {
 void TDropdown::PlaceList() {
   const float height = list_->HeightForRows(std::min(ChoiceCount(), maxVisibleRows));
   ToolkitPlatform& platform = ActivePlatform();
-  const GadgetRect place =
-      PlaceDropdownList({pos.x, pos.y, size.x, size.y}, height,
-                        static_cast<float>(platform.CanvasWidth()),
-                        static_cast<float>(platform.CanvasHeight()));
+  const GadgetRect place = PlaceDropdownList({pos.x, pos.y, size.x, size.y}, height,
+                                             static_cast<float>(platform.CanvasWidth()),
+                                             static_cast<float>(platform.CanvasHeight()));
   list_->SetPostion(place.x, place.y);
   list_->Resize(place.width, place.height);
 }

@@ -57,7 +57,8 @@ void TListBox::DrawRow(std::size_t index, const GadgetRect& rows, float textHeig
   const auto top = static_cast<float>(static_cast<double>(rows.y) +
                                       static_cast<double>(index) * row - ScrollOffset());
   const bool chosen = IsSelected(index);
-  const std::optional<Color> fill = chosen ? selectionFill : (hover_ == index ? hoverFill : std::nullopt);
+  const std::optional<Color> fill =
+      chosen ? selectionFill : (hover_ == index ? hoverFill : std::nullopt);
   ToolkitPlatform& platform = ActivePlatform();
   if (fill) {
     const ColorScope scope(fill);

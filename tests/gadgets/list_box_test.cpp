@@ -92,7 +92,12 @@ TEST_F(ListBoxTest, SelectionFollowsTheModeAndIgnoresIndicesPastTheEnd) {
       {"single replaces", kSingle, {{3, false}, {5, false}}, {5}, 5, 2},
       {"single again changes nothing", kSingle, {{3, false}, {3, false}, {3, true}}, {3}, 3, 1},
       {"single press selects", kSingle, {{3, true}, {7, true}}, {7}, 7, 2},
-      {"multiple adds, ascending", kMultiple, {{5, false}, {2, false}, {9, false}}, {2, 5, 9}, 9, 3},
+      {"multiple adds, ascending",
+       kMultiple,
+       {{5, false}, {2, false}, {9, false}},
+       {2, 5, 9},
+       9,
+       3},
       {"multiple Select keeps", kMultiple, {{5, false}, {5, false}}, {5}, 5, 1},
       {"multiple press toggles", kMultiple, {{5, true}, {2, true}, {5, true}}, {2}, 2, 3},
       {"deselecting the last", kMultiple, {{5, true}, {2, true}, {2, true}}, {5}, std::nullopt, 3},
@@ -122,7 +127,10 @@ TEST_F(ListBoxTest, SelectionFollowsTheModeAndIgnoresIndicesPastTheEnd) {
 
 TEST_F(ListBoxTest, ReplacingOrClearingItemsDropsTheSelectionAndGoesBackToTheTop) {
   const std::vector<std::pair<const char*, std::function<void(TListBox&)>>> cases = {
-      {"SetItems", [](TListBox& l) { l.SetItems({"a", "b", "c"}); }},
+      {"SetItems",
+       [](TListBox& l) {
+         l.SetItems({"a", "b", "c"});
+       }},
       {"ClearItems", [](TListBox& l) { l.ClearItems(); }},
   };
   for (const auto& [name, change] : cases) {
@@ -189,8 +197,8 @@ struct ScrollCase {
 TEST_F(ListBoxTest, TheOffsetGivesTheRowsThatShow) {
   Make(ListSelection::kSingle, 100);
   const std::vector<ScrollCase> cases = {
-      {0, 0, 0, 5},         {10, 10, 0, 6},     {20, 20, 1, 5},        {39.5F, 39.5F, 1, 6},
-      {1900, 1900, 95, 5},  {5000, 1900, 95, 5}, {-30, 0, 0, 5},       {1e30F, 1900, 95, 5},
+      {0, 0, 0, 5},        {10, 10, 0, 6},      {20, 20, 1, 5}, {39.5F, 39.5F, 1, 6},
+      {1900, 1900, 95, 5}, {5000, 1900, 95, 5}, {-30, 0, 0, 5}, {1e30F, 1900, 95, 5},
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.offset);
@@ -218,10 +226,17 @@ struct PointCase {
 TEST_F(ListBoxTest, ItemAtFindsTheRowUnderAPointOnlyInsideTheRows) {
   Make(ListSelection::kSingle, 100);
   const std::vector<PointCase> cases = {
-      {0, 11, 11, 0},          {0, 196, 30.9F, 0},      {0, 20, 31, 1},
-      {0, 20, 110.9F, 4},      {10, 20, 11, 0},         {10, 20, 21, 1},
-      {1900, 20, 11, 95},      {1900, 20, 110, 99},     {0, 10.5F, 50, std::nullopt},
-      {0, 200, 50, std::nullopt} /* over the bar */,    {0, 20, 111, std::nullopt},
+      {0, 11, 11, 0},
+      {0, 196, 30.9F, 0},
+      {0, 20, 31, 1},
+      {0, 20, 110.9F, 4},
+      {10, 20, 11, 0},
+      {10, 20, 21, 1},
+      {1900, 20, 11, 95},
+      {1900, 20, 110, 99},
+      {0, 10.5F, 50, std::nullopt},
+      {0, 200, 50, std::nullopt} /* over the bar */,
+      {0, 20, 111, std::nullopt},
       {0, 20, 10.5F, std::nullopt},
   };
   for (const PointCase& c : cases) {
@@ -242,8 +257,8 @@ struct ScrollToCase {
 TEST_F(ListBoxTest, ScrollToItemMovesTheLeastThatShowsItWhole) {
   Make(ListSelection::kSingle, 100);
   const std::vector<ScrollToCase> cases = {
-      {0, 2, 0},       {0, 4, 0},      {0, 5, 20},    {0, 7, 60},      {200, 3, 60},
-      {200, 10, 200},  {205, 10, 200}, {0, 99, 1900}, {300, 100, 300}, {300, 15, 300},
+      {0, 2, 0},      {0, 4, 0},      {0, 5, 20},    {0, 7, 60},      {200, 3, 60},
+      {200, 10, 200}, {205, 10, 200}, {0, 99, 1900}, {300, 100, 300}, {300, 15, 300},
   };
   for (const ScrollToCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " to item " << c.item);
@@ -260,7 +275,7 @@ TEST_F(ListBoxTest, TheOffsetStaysInRangeWhenItemsGoOrTheListGrows) {
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 1880);
   for (int i = 0; i < 90; ++i) list->RemoveItem(0);
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 80);  // nine rows in a view of five
-  list->Resize(200, 162);  // eight rows now show
+  list->Resize(200, 162);                     // eight rows now show
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 20);
   list->Resize(200, 402);
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
@@ -370,8 +385,8 @@ TEST_F(ListBoxTest, RowsDrawTheirFillsPicturesAndColoursInsideTheClip) {
   const std::vector<RectDraw> rows(platform.rects.end() - 3, platform.rects.end());
   EXPECT_EQ(rows, (std::vector<RectDraw>{{11, 11, 198, 20}, {11, 31, 198, 20}, {11, 71, 198, 20}}));
   const std::vector<Color> fills(platform.rectColors.end() - 3, platform.rectColors.end());
-  EXPECT_EQ(fills, (std::vector<Color>{*list->hoverFill, *list->selectionFill,
-                                       *list->selectionFill}));
+  EXPECT_EQ(fills,
+            (std::vector<Color>{*list->hoverFill, *list->selectionFill, *list->selectionFill}));
 }
 
 TEST_F(ListBoxTest, TheLookChangesWithWhatTheRowsShow) {

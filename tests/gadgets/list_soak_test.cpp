@@ -66,7 +66,8 @@ class ListSoakTest : public PlatformTest, public ::testing::WithParamInterface<u
   void ChangeDropdown() {
     switch (Pick(0, 3)) {
       case 0:
-        dropdown->SetPostion(static_cast<float>(Pick(-50, 800)), static_cast<float>(Pick(-50, 620)));
+        dropdown->SetPostion(static_cast<float>(Pick(-50, 800)),
+                             static_cast<float>(Pick(-50, 620)));
         break;
       case 1:
         dropdown->AddChoice("more");
@@ -90,8 +91,9 @@ class ListSoakTest : public PlatformTest, public ::testing::WithParamInterface<u
       return;
     }
     const TGadget& target = *targets[static_cast<std::size_t>(aim)];
-    platform.SetPointer(static_cast<int>(target.pos.x) + Pick(-5, static_cast<int>(target.size.x) + 5),
-                        static_cast<int>(target.pos.y) + Pick(-5, static_cast<int>(target.size.y) + 5));
+    platform.SetPointer(
+        static_cast<int>(target.pos.x) + Pick(-5, static_cast<int>(target.size.x) + 5),
+        static_cast<int>(target.pos.y) + Pick(-5, static_cast<int>(target.size.y) + 5));
   }
 
   void RandomFrame() {
