@@ -13,7 +13,7 @@
 namespace brindlecove {
 namespace {
 
-constexpr float kArrowHalf = 4;  // half the arrow's width; it is half as high
+constexpr int kArrowHalf = 4;  // half the arrow's width, in pixels; it is half as high
 constexpr float kArrowMargin = 6;
 
 float Length(float length) {
@@ -89,9 +89,11 @@ void TDropdown::DrawButton(int frame) {
 void TDropdown::DrawArrow() const {
   const ColorScope colour(arrowColor);
   const float left = std::floor(pos.x + size.x - kArrowMargin - 2 * kArrowHalf);
-  const float top = std::floor(pos.y + size.y / 2 - kArrowHalf / 2);
-  for (float row = 0; row < kArrowHalf; ++row) {
-    ActivePlatform().FillRect(left + row, top + row, 2 * (kArrowHalf - row), 1);
+  const float top = std::floor(pos.y + size.y / 2 - kArrowHalf / 2.0F);
+  for (int row = 0; row < kArrowHalf; ++row) {
+    const auto along = static_cast<float>(row);
+    ActivePlatform().FillRect(left + along, top + along, static_cast<float>(2 * (kArrowHalf - row)),
+                              1);
   }
 }
 

@@ -73,7 +73,7 @@ void ListFrame(benchmark::State& state) {
   list->SetItems(Texts(static_cast<std::size_t>(state.range(1))));
   const float range = list->ScrollBar()->Content() - list->ScrollBar()->View();
   float offset = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     offset = offset + 7919 > range ? offset + 7919 - range : offset + 7919;
     list->SetScrollOffset(offset);
     window->Update(0);
@@ -92,7 +92,7 @@ void ListFrame(benchmark::State& state) {
 void ListAddItems(benchmark::State& state) {
   UsePlatform(&Shared().null);
   const std::vector<std::string> texts = Texts(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr);
     list->InitListBox();
     for (const std::string& text : texts) list->AddItem(text);
@@ -108,7 +108,7 @@ void ListSetItems(benchmark::State& state) {
   const std::vector<std::string> texts = Texts(static_cast<std::size_t>(state.range(0)));
   const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr);
   list->InitListBox();
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     list->SetItems(texts);
     benchmark::DoNotOptimize(list->ItemCount());
     state.PauseTiming();
