@@ -1,0 +1,93 @@
+// A dropdown: a button that shows the chosen item and opens a list of the others on the popup
+// layer.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/list_box.h"
+#include "brindlecove/platform/color.h"
+
+namespace brindlecove {
+
+// Where a dropdown's list of listHeight goes, as wide as its anchor (the dropdown): below it,
+// or above it when only there it fits. When it fits on neither side it takes the side with more
+// room and is cut to it (the list scrolls); with no room on either side it covers the anchor.
+// It never leaves the canvas; a canvas side of 0 or less is taken as unknown and left unbounded.
+BRINDLECOVE_GADGETS_EXPORT GadgetRect PlaceDropdownList(const GadgetRect& anchor, float listHeight,
+                                                        float canvasWidth, float canvasHeight);
+
+// Made by CreateDropdown, then InitDropdown. It is a push button whose caption is the chosen
+// item (left-aligned) with an arrow at its right; without a strip it draws face behind them. A
+// press opens its list (a TListBox, single selection) on the popup layer under PlaceDropdownList,
+// at most maxVisibleRows rows high; a press on it again, a press outside both, or Escape closes
+// it. A press on an item chooses it; the list then closes as the frame ends, so that the press
+// reaches nothing beneath it. The list follows the dropdown while it moves.
+class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
+ public:
+  TDropdown() = default;
+  TDropdown(const TDropdown&) = delete;
+  TDropdown& operator=(const TDropdown&) = delete;
+  ~TDropdown() override;  // takes its list off the layer
+
+  // The button's update; while open, also Escape and presses outside, and the list's place.
+  void Update(int hitCount) override;
+  // The strip's frame, or face without one; then the caption and the arrow.
+  void DrawButton(int frame) override;
+  // The base's, but a dropdown draws without a strip too: flag stays 0.
+  void InitGadget(float x, float y, float w, float h, ImageRef image,
+                  const std::shared_ptr<TGadget>& newParent) override;
+  // Closes the list and sets the choices and the chosen one (past the end: none), without
+  // OnChange. font and hover are set before it, as for InitButton.
+  virtual void InitDropdown(const std::vector<std::string>& choices, std::size_t chosen = 0);
+  // Appends a choice; what is chosen stays.
+  void AddChoice(std::string_view text);
+  std::size_t ChoiceCount() const { return list_->ItemCount(); }
+  std::optional<std::size_t> Chosen() const { return chosen_; }
+  // Empty with nothing chosen.
+  std::string ChosenText() const;
+  // Chooses a choice (past the end: ignored) and shows it; OnChange when it changed.
+  virtual void Choose(std::size_t index);
+  bool IsOpen() const;
+  // Shows the list, scrolled to the chosen item; nothing without choices.
+  virtual void Open();
+  virtual void Close();
+  // Puts the open list in its place next to the dropdown.
+  virtual void PlaceList();
+  std::shared_ptr<TListBox> List() const { return list_; }
+  // A press on the dropdown opens or closes the list; switch_ stays off.
+  void ClickSwitch() override;
+  // The button's look, and face, the arrow's colour and whether the list is open.
+  void AddLook(LookKey& look) const override;
+
+  // A dropdown at (x, y), w x h, drawn from the strip image (null: face, a dark fill with a
+  // border), attached to newParent if given; InitDropdown follows.
+  static std::shared_ptr<TDropdown> CreateDropdown(float x, float y, float w, float h,
+                                                   ImageRef image,
+                                                   const std::shared_ptr<TGadget>& newParent);
+
+  std::size_t maxVisibleRows = 8;
+  TGadgetCallback OnChange;         // after the chosen item changed
+  TBackground face;                 // drawn without a strip
+  std::optional<Color> arrowColor;  // unset: the current colour
+
+ protected:
+  bool KeepsOwnDrawing() const override;
+
+ private:
+  void Picked();
+  void DrawArrow() const;
+
+  std::shared_ptr<TListBox> list_ = TListBox::CreateListBox(0, 0, 0, 0, nullptr);
+  std::optional<std::size_t> chosen_;
+  bool closing_ = false;  // chosen from the list; closes as the frame ends
+};
+
+}  // namespace brindlecove

@@ -1,0 +1,280 @@
+#include "brindlecove/gadgets/list_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "brindlecove/gadgets/clip_scope.h"
+#include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
+
+namespace brindlecove {
+namespace {
+
+constexpr float kTextIndent = 4;
+constexpr std::size_t kRowsShown = 3;  // what ContentSize asks room for
+
+}  // namespace
+
+void TListBox::Update(int hitCount) {
+  if (enabled == 0 || visible == 0) {
+    state = 0;
+    hover_.reset();
+    return;
+  }
+  FollowParent();
+  FitScroll();
+  bar_->Update(hitCount);
+  ToolkitPlatform& platform = ActivePlatform();
+  const auto px = static_cast<float>(platform.PointerX());
+  const auto py = static_cast<float>(platform.PointerY());
+  const bool over = Contains(px, py) && PointerReaches(px, py);
+  state = !over ? 0 : (hitCount != 0 ? 2 : 1);
+  if (over) bar_->Step(-platform.WheelSteps());
+  hover_ = over ? ItemAt(px, py) : std::nullopt;
+  if (state == 2 && hover_) PressItem(*hover_);
+}
+
+void TListBox::Draw() {
+  background.Draw({pos.x, pos.y, size.x, size.y});
+  const GadgetRect rows = RowsRect();
+  {
+    const ClipScope clip(rows);
+    const FontScope fontScope(font);
+    const auto textHeight = static_cast<float>(ActivePlatform().TextHeight());
+    const std::size_t end = FirstVisibleItem() + VisibleRows();
+    for (std::size_t index = FirstVisibleItem(); index < end; ++index) {
+      DrawRow(index, rows, textHeight);
+    }
+  }
+  if (bar_->visible != 0) bar_->DrawGadget(0);
+}
+
+// In doubles: a row's place in a million rows is past what a float holds exactly.
+void TListBox::DrawRow(std::size_t index, const GadgetRect& rows, float textHeight) {
+  const float row = RowStep();
+  const auto top = static_cast<float>(static_cast<double>(rows.y) +
+                                      static_cast<double>(index) * row - ScrollOffset());
+  const bool chosen = IsSelected(index);
+  const std::optional<Color> fill =
+      chosen ? selectionFill : (hover_ == index ? hoverFill : std::nullopt);
+  ToolkitPlatform& platform = ActivePlatform();
+  if (fill) {
+    const ColorScope scope(fill);
+    platform.FillRect(rows.x, top, rows.width, row);
+  }
+  const Item& item = items_[index];
+  float textX = rows.x + kTextIndent;
+  if (item.picture) {
+    platform.DrawImageScaled(item.picture.get(), rows.x, top, row, row, 0);
+    textX = rows.x + row + kTextIndent;
+  }
+  const ColorScope colour(chosen && selectedTextColor ? selectedTextColor : textColor);
+  platform.DrawText(item.text, textX, std::floor(top + (row - textHeight) / 2));
+}
+
+void TListBox::InitGadget(float x, float y, float w, float h, ImageRef image,
+                          const std::shared_ptr<TGadget>& newParent) {
+  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
+  flag = 0;
+}
+
+void TListBox::InitListBox(ListSelection mode, float newRowHeight) {
+  selection = mode;
+  if (newRowHeight > 0) {
+    rowHeight = newRowHeight;
+  } else {
+    const FontScope scope(font);
+    rowHeight = static_cast<float>(ActivePlatform().TextHeight()) + 4;
+  }
+  FitScroll();
+}
+
+void TListBox::AddItem(std::string_view text, ImageRef picture) {
+  items_.push_back({Utf8ToUtf16(text), std::move(picture)});
+  ++revision_;
+  FitScroll();
+}
+
+void TListBox::SetItems(const std::vector<std::string>& texts) {
+  items_.clear();
+  items_.reserve(texts.size());
+  for (const std::string& text : texts) items_.push_back({Utf8ToUtf16(text), nullptr});
+  ItemsReplaced();
+}
+
+void TListBox::ClearItems() {
+  items_.clear();
+  ItemsReplaced();
+}
+
+void TListBox::ItemsReplaced() {
+  selected_.clear();
+  last_.reset();
+  hover_.reset();
+  ++revision_;
+  FitScroll();
+  bar_->SetOffset(0);
+}
+
+void TListBox::RemoveItem(std::size_t index) {
+  if (index >= items_.size()) return;
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  std::erase(selected_, index);
+  for (std::size_t& chosen : selected_) chosen -= chosen > index ? 1 : 0;
+  if (last_ == index) last_.reset();
+  if (last_ && *last_ > index) --*last_;
+  hover_.reset();
+  ++revision_;
+  FitScroll();
+}
+
+std::string TListBox::ItemText(std::size_t index) const {
+  return index < items_.size() ? Utf16ToUtf8(items_[index].text) : std::string();
+}
+
+bool TListBox::IsSelected(std::size_t index) const {
+  return std::ranges::binary_search(selected_, index);
+}
+
+void TListBox::Select(std::size_t index) {
+  if (index >= items_.size()) return;
+  const bool changed = !IsSelected(index) || last_ != index ||
+                       (selection == ListSelection::kSingle && selected_.size() != 1);
+  if (selection == ListSelection::kSingle) selected_.clear();
+  if (!IsSelected(index)) selected_.insert(std::ranges::upper_bound(selected_, index), index);
+  last_ = index;
+  if (!changed) return;
+  ++revision_;
+  RunCallback(OnSelect, *this);
+}
+
+void TListBox::Deselect(std::size_t index) {
+  std::erase(selected_, index);
+  if (last_ == index) last_.reset();
+  ++revision_;
+  RunCallback(OnSelect, *this);
+}
+
+void TListBox::ClearSelection() {
+  selected_.clear();
+  last_.reset();
+  ++revision_;
+}
+
+void TListBox::PressItem(std::size_t index) {
+  if (selection == ListSelection::kMultiple && IsSelected(index)) {
+    Deselect(index);
+  } else {
+    Select(index);
+  }
+  RunCallback(OnItemPress, *this);
+}
+
+void TListBox::ScrollToItem(std::size_t index) {
+  if (index >= items_.size()) return;
+  FitScroll();
+  const double top = static_cast<double>(index) * RowStep();
+  const double view = RowsRect().height;
+  const double offset = ScrollOffset();
+  if (top < offset) {
+    SetScrollOffset(static_cast<float>(top));
+  } else if (top + RowStep() > offset + view) {
+    SetScrollOffset(static_cast<float>(top + RowStep() - view));
+  }
+}
+
+void TListBox::SetScrollOffset(float offset) {
+  FitScroll();
+  bar_->SetOffset(offset);
+}
+
+std::size_t TListBox::FirstVisibleItem() const {
+  const auto first = static_cast<std::size_t>(std::floor(ScrollOffset() / double{RowStep()}));
+  return std::min(first, items_.size());
+}
+
+std::size_t TListBox::VisibleRows() const {
+  const double bottom = static_cast<double>(ScrollOffset()) + RowsRect().height;
+  const auto end = static_cast<std::size_t>(std::max(0.0, std::ceil(bottom / RowStep())));
+  return std::min(end, items_.size()) - FirstVisibleItem();
+}
+
+std::optional<std::size_t> TListBox::ItemAt(float px, float py) const {
+  const GadgetRect rows = RowsRect();
+  if (px < rows.x || px >= rows.x + rows.width || py < rows.y || py >= rows.y + rows.height)
+    return std::nullopt;
+  const double along = static_cast<double>(py - rows.y) + ScrollOffset();
+  const auto index = static_cast<std::size_t>(along / RowStep());
+  if (index >= items_.size()) return std::nullopt;
+  return index;
+}
+
+GadgetRect TListBox::InnerRect() const {
+  return background.Inside({pos.x, pos.y, size.x, size.y});
+}
+
+GadgetRect TListBox::RowsRect() const {
+  GadgetRect rows = InnerRect();
+  if (bar_->visible != 0) rows.width = std::max(0.0F, rows.width - barWidth);
+  return rows;
+}
+
+float TListBox::RowStep() const {
+  return std::isfinite(rowHeight) && rowHeight >= 1 ? rowHeight : 1;
+}
+
+// The bar sits at the inner right edge and shows only while the rows overflow.
+void TListBox::FitScroll() {
+  const GadgetRect inner = InnerRect();
+  const float width = std::min(std::max(0.0F, barWidth), inner.width);
+  bar_->SetPostion(inner.x + inner.width - width, inner.y);
+  bar_->TGadget::Resize(width, inner.height);
+  bar_->step = RowStep();
+  bar_->SetRange(static_cast<float>(items_.size()) * RowStep(), inner.height);
+  bar_->SetVisible(bar_->Needed() ? 1 : 0);
+}
+
+void TListBox::Resize(float w, float h) {
+  TGadget::Resize(w, h);
+  FitScroll();
+}
+
+float TListBox::HeightForRows(std::size_t rows) const {
+  const float border = background.border ? std::max(0.0F, background.borderWidth) : 0.0F;
+  return static_cast<float>(rows) * RowStep() + 2 * border;
+}
+
+Vector2 TListBox::ContentSize() const {
+  return Vec2ICreate(TGadget::ContentSize().x, HeightForRows(kRowsShown));
+}
+
+void TListBox::AddLook(LookKey& look) const {
+  TGadget::AddLook(look);
+  background.AddLook(look);
+  for (const auto& colour : {selectionFill, hoverFill, textColor, selectedTextColor}) {
+    AddColorLook(look, colour);
+  }
+  const TImageFont* rowFont = font ? font.get() : ActivePlatform().CurrentFont().get();
+  look.Add(rowFont).Add(rowHeight).Add(barWidth).Add(revision_).Add(hover_.has_value());
+  look.Add(hover_.value_or(0));
+  bar_->AddLook(look);
+}
+
+std::shared_ptr<TListBox> TListBox::CreateListBox(float x, float y, float w, float h,
+                                                  const std::shared_ptr<TGadget>& newParent) {
+  auto list = std::make_shared<TListBox>();
+  list->InitGadget(x, y, w, h, nullptr, newParent);
+  list->bar_ = TScrollBar::CreateScrollBar(x, y, list->barWidth, h, list);
+  list->background.fill = Color::Rgb(30, 32, 38);
+  list->background.border = Color::Rgb(70, 76, 88);
+  list->selectionFill = Color::Rgb(52, 100, 190);
+  list->hoverFill = Color::Rgb(48, 52, 62);
+  list->textColor = Color::Rgb(220, 224, 232);
+  list->selectedTextColor = Color::Rgb(255, 255, 255);
+  list->FitScroll();
+  return list;
+}
+
+}  // namespace brindlecove
