@@ -59,10 +59,6 @@ void TScrollArea::Resize(float w, float h) {
   Settle();
 }
 
-Vector2 TScrollArea::ContentSize() const {
-  return TGadget::ContentSize();  // the bars make any size usable
-}
-
 void TScrollArea::SetContent(std::shared_ptr<TGadget> newContent) {
   content_ = std::move(newContent);
   view_->gadgets = std::make_unique<TList<TGadget>>();

@@ -38,8 +38,6 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
   void Update(int hitCount) override;
   // The base's, and the bars and the view settled again for the new size.
   void Resize(float w, float h) override;
-  // The size given by hand (TGadget's).
-  Vector2 ContentSize() const override;
   // Replaces the content (null: none), which the area then holds and updates; the offset is kept,
   // clamped to the new content.
   virtual void SetContent(std::shared_ptr<TGadget> newContent);
