@@ -280,6 +280,35 @@ TEST_F(ScrollAreaTest, GadgetsInsideTakePressesOnlyWhereTheyShow) {
   }
 }
 
+// An area shown on the popup layer, over a window-wide gadget: as for a dropdown's list.
+TEST_F(ScrollAreaTest, OnThePopupLayerItsBarAndContentTakeThePointerFromTheWindows) {
+  auto window = TWindow::CreateWindow(0, 0, 400, 300, nullptr, nullptr);
+  auto under = Sized(400, 300);
+  window->AddGadget(under);
+  auto area = TScrollArea::CreateScrollArea(0, 50, 100, 100, nullptr);
+  auto content = TPanel::CreatePanel(0, 50, 88, 400, nullptr);
+  auto button = Sized(60, 30);
+  button->SetPostion(10, 50);
+  content->AddGadget(button);
+  area->SetContent(content);
+  CallbackLog log;
+  under->OnClick = log.Click();
+  button->OnClick = log.Click();
+  PopupLayer().Show(area);
+
+  Frame(*window, 20, 60, 1);
+  EXPECT_EQ(log.calls, (std::vector<CallbackCall>{{"click", button.get()}}));
+  Frame(*window, 94, 140, 1);  // the track below the thumb: a page down
+  EXPECT_EQ(area->ScrollOffset().y, 100);
+  platform.TurnWheel(-1);
+  Frame(*window, 50, 100);
+  EXPECT_EQ(area->ScrollOffset().y, 140);
+  Frame(*window, 200, 100, 1);  // beside the popup: the window's
+  EXPECT_EQ(log.calls.size(), 2U);
+  EXPECT_EQ(log.calls.back().gadget, under.get());
+  PopupLayer().Hide(*area);
+}
+
 TEST_F(ScrollAreaTest, ReplacedContentIsNeitherUpdatedNorDrawn) {
   auto area = TScrollArea::CreateScrollArea(0, 0, 100, 100, nullptr);
   auto first = Sized(50, 400);
