@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "brindlecove/gadgets/popup_layer.h"
+#include "brindlecove/gadgets/window.h"
 #include "brindlecove/platform/list.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
@@ -22,6 +24,22 @@ class ScrollView final : public TPanel {
 
   std::function<void()> placeContent;
 };
+
+// Deeper than any real tree; it stops a walk round a ring of gadgets.
+constexpr int kMaxDepth = 1024;
+
+// Whether a scroll area shown at the point is the gadget or lies inside it: that one takes the
+// wheel there. Positions are those of the last update, which is close enough for a wheel.
+bool AreaTakesWheelAt(const TGadget& gadget, float px, float py, int depth) {
+  if (gadget.visible == 0 || gadget.enabled == 0 || depth >= kMaxDepth) return false;
+  if (dynamic_cast<const TScrollArea*>(&gadget) != nullptr) return gadget.Contains(px, py);
+  const auto* window = dynamic_cast<const TWindow*>(&gadget);
+  if (window == nullptr || !window->gadgets) return false;
+  return std::any_of(window->gadgets->begin(), window->gadgets->end(),
+                     [px, py, depth](const std::shared_ptr<TGadget>& held) {
+                       return held && AreaTakesWheelAt(*held, px, py, depth + 1);
+                     });
+}
 
 }  // namespace
 
@@ -48,6 +66,7 @@ void TScrollArea::TakeWheel() {
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
   if (!Contains(px, py) || !PointerReaches(px, py)) return;
+  if (content_ && AreaTakesWheelAt(*content_, px, py, 0)) return;  // left for the inner area
   const int steps = platform.WheelSteps();
   if (steps == 0) return;
   const Vector2 offset = ScrollOffset();

@@ -161,6 +161,37 @@ TEST_F(ScrollAreaTest, TheWheelScrollsWhereverThePointerIsOverTheArea) {
   }
 }
 
+// An outer area at (0, 0), 200 x 200, onto a panel 188 x 600 that holds an inner area at (10, 10),
+// 100 x 100, onto content 50 x 400.
+TEST_F(ScrollAreaTest, TheWheelScrollsTheInnermostAreaUnderThePointer) {
+  struct Case {
+    const char* what;
+    int x, y;
+    bool innerShown;
+    float outer, inner;
+  };
+  const Case cases[] = {
+      {"over the inner area", 50, 50, true, 0, 40},
+      {"over the outer area beside it", 150, 150, true, 40, 0},
+      {"over a hidden inner area", 50, 50, false, 40, 0},
+  };
+  for (const Case& c : cases) {
+    auto outer = TScrollArea::CreateScrollArea(0, 0, 200, 200, nullptr);
+    auto form = TPanel::CreatePanel(0, 0, 188, 600, nullptr);
+    auto inner = TScrollArea::CreateScrollArea(10, 10, 100, 100, nullptr);
+    inner->SetContent(Sized(50, 400));
+    inner->SetVisible(c.innerShown ? 1 : 0);
+    form->AddGadget(inner);
+    outer->SetContent(form);
+    Frame(*outer, c.x, c.y);
+    platform.TurnWheel(-1);
+    Frame(*outer, c.x, c.y);
+    EXPECT_EQ(outer->ScrollOffset().y, c.outer) << c.what;
+    EXPECT_EQ(inner->ScrollOffset().y, c.inner) << c.what;
+    EXPECT_EQ(platform.WheelSteps(), 0) << c.what;
+  }
+}
+
 TEST_F(ScrollAreaTest, TheWheelDoesNotScrollBehindAModalPopupNorWhileHiddenOrDisabled) {
   auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr);
   area->SetContent(Sized(50, 300));

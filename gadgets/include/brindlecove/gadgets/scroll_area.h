@@ -29,8 +29,8 @@ BRINDLECOVE_GADGETS_EXPORT ScrollBarsNeeded NeededScrollBars(Vector2 content, Ve
 // least as large as the view on each axis, and otherwise as large as its ContentSize(); it is
 // placed at the view's corner less the scroll offset, through Place, so that its layout runs. The
 // view is Inside() less the bars, and the content shows and takes the pointer only there. The wheel
-// scrolls vertically while the pointer is over the area and reaches it; an area inside another's
-// content gets none, as the outer one reads it first. The area itself measures as the size given
+// scrolls vertically while the pointer is over the area and reaches it, but for where a scroll
+// area inside the content lies: that one scrolls there. The area itself measures as the size given
 // by hand, so that a layout may make it as small as that. Its own list holds the two bars and the
 // view that holds the content: gadgets to scroll go into the content.
 class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
