@@ -56,9 +56,9 @@ Vector2 TTabs::ContentSize() const {
   for (std::size_t index = 0; index < titles_.size(); ++index) width += TabWidth(index);
   float height = 0;
   for (const auto& page : pages_) {
-    const Vector2 page_size = page->ContentSize();
-    width = std::max(width, page_size.x);
-    height = std::max(height, page_size.y);
+    const Vector2 pageSize = page->ContentSize();
+    width = std::max(width, pageSize.x);
+    height = std::max(height, pageSize.y);
   }
   return Vec2ICreate(width + kRoomy - room.width, tabHeight + height + kRoomy - room.height);
 }

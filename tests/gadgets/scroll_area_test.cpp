@@ -30,10 +30,24 @@ GadgetRect RectOf(const TGadget& gadget) {
 }
 
 // A gadget that measures as the size it was made with.
-std::shared_ptr<ProbeGadget> Sized(float w, float h) {
+std::shared_ptr<ProbeGadget> Sized(float w, float h, float x = 0, float y = 0) {
   auto probe = std::make_shared<ProbeGadget>();
-  probe->InitGadget(0, 0, w, h, MakeImage(), nullptr);
+  probe->InitGadget(x, y, w, h, MakeImage(), nullptr);
   return probe;
+}
+
+// An area at (x, y), 100 x 100, onto a panel w x 400 at its corner that holds the gadgets, each
+// placed by its position from that corner.
+std::shared_ptr<TScrollArea> AreaOnto(float x, float y, float w,
+                                      const std::vector<std::shared_ptr<TGadget>>& held) {
+  auto area = TScrollArea::CreateScrollArea(x, y, 100, 100, nullptr);
+  auto content = TPanel::CreatePanel(x, y, w, 400, nullptr);
+  for (const auto& gadget : held) {
+    gadget->Move(x, y);
+    content->AddGadget(gadget);
+  }
+  area->SetContent(content);
+  return area;
 }
 
 class ScrollAreaTest : public PlatformTest {
@@ -216,19 +230,15 @@ TEST_F(ScrollAreaTest, TheWheelDoesNotScrollBehindAModalPopupNorWhileHiddenOrDis
 // An area at (0, 0), 100 x 100, with content 50 x 400: the bar at x 88 to 100, a thumb 25 long
 // that travels 75 pixels for 300 of content.
 TEST_F(ScrollAreaTest, DraggingTheThumbMovesTheContentAndWhatItHoldsInTheSameFrame) {
-  auto area = TScrollArea::CreateScrollArea(0, 0, 100, 100, nullptr);
-  auto content = TPanel::CreatePanel(0, 0, 50, 400, nullptr);
-  auto deep = Sized(20, 20);
-  deep->SetPostion(5, 200);
-  content->AddGadget(deep);
-  area->SetContent(content);
+  auto deep = Sized(20, 20, 5, 200);
+  auto area = AreaOnto(0, 0, 50, {deep});
 
   platform.HoldLeftButton(true);
   Frame(*area, 94, 5, 1);
   EXPECT_TRUE(area->VerticalBar()->Dragging());
   Frame(*area, 94, 35);  // the thumb 30 pixels down: 120 of content
   EXPECT_EQ(area->ScrollOffset().y, 120);
-  EXPECT_EQ(content->pos.y, -120);
+  EXPECT_EQ(area->Content()->pos.y, -120);
   EXPECT_EQ(deep->pos.y, 80);
 
   platform.HoldLeftButton(false);
@@ -289,18 +299,12 @@ TEST_F(ScrollAreaTest, GadgetsInsideTakePressesOnlyWhereTheyShow) {
       {"the wide one past the area", 0, 105, 100, false, false},
   };
   for (const Case& c : cases) {
-    auto area = TScrollArea::CreateScrollArea(0, 50, 100, 100, nullptr);
-    auto content = TPanel::CreatePanel(0, 50, 88, 400, nullptr);
-    auto button = Sized(60, 30);
-    button->SetPostion(10, 50);
-    auto wide = Sized(60, 30);
-    wide->SetPostion(70, 90);
+    auto button = Sized(60, 30, 10, 0);
+    auto wide = Sized(60, 30, 70, 40);
+    auto area = AreaOnto(0, 50, 88, {button, wide});
     CallbackLog log;
     button->OnClick = log.Click();
     wide->OnClick = log.Click();
-    content->AddGadget(button);
-    content->AddGadget(wide);
-    area->SetContent(content);
     area->ScrollTo(0, c.scroll);
     Frame(*area, c.x, c.y, 1);
 
@@ -316,12 +320,8 @@ TEST_F(ScrollAreaTest, OnThePopupLayerItsBarAndContentTakeThePointerFromTheWindo
   auto window = TWindow::CreateWindow(0, 0, 400, 300, nullptr, nullptr);
   auto under = Sized(400, 300);
   window->AddGadget(under);
-  auto area = TScrollArea::CreateScrollArea(0, 50, 100, 100, nullptr);
-  auto content = TPanel::CreatePanel(0, 50, 88, 400, nullptr);
-  auto button = Sized(60, 30);
-  button->SetPostion(10, 50);
-  content->AddGadget(button);
-  area->SetContent(content);
+  auto button = Sized(60, 30, 10, 0);
+  auto area = AreaOnto(0, 50, 88, {button});
   CallbackLog log;
   under->OnClick = log.Click();
   button->OnClick = log.Click();
