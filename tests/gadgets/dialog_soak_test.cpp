@@ -118,7 +118,9 @@ class DialogSoakTest : public PlatformTest, public ::testing::WithParamInterface
       ASSERT_EQ(dialogs[at].dialog->IsOpen(), std::ranges::count(open, at) == 1) << at;
     }
     ASSERT_EQ(PopupLayer().Count(), open.size());
-    if (expected) ASSERT_EQ(PopupLayer().PointerOwner(Pick(0, 800), Pick(0, 600)), expected);
+    if (expected) {
+      ASSERT_EQ(PopupLayer().PointerOwner(Pick(0, 800), Pick(0, 600)), expected);
+    }
   }
 
   void CheckNothingBehindReacted(int clicksBefore, const std::string& textBefore) {

@@ -217,7 +217,7 @@ TEST_F(PopupLayerTest, PopupsUpdateOncePerFrameBeforeTheWindows) {
       PopupLayer().Update(0);
       platform.EndFrame();
     }
-    EXPECT_EQ(order, (std::vector<int>{2, 1, 2, 1}));
+    EXPECT_EQ(order, (std::vector<int>{2, 1, -2, 2, 1, -2})) << "each frame: update, then drawn";
   }
 }
 
