@@ -33,8 +33,8 @@ class DialogSoakTest : public PlatformTest, public ::testing::WithParamInterface
     window->showTooltips = 1;
     window->tooltipDelay = 2;
     for (int at = 0; at < 4; ++at) {
-      auto button = TButton::CreateButton(static_cast<float>(at) * 200, 0, 190, 600, MakeImage(),
-                                          nullptr);
+      auto button =
+          TButton::CreateButton(static_cast<float>(at) * 200, 0, 190, 600, MakeImage(), nullptr);
       button->InitButton("Behind", true, ButtonKind::kPush, CaptionAlign::kCentred);
       button->SetTooltip("Tip");
       button->OnClick = [this](TGadget& /*pressed*/) { return ++behindClicks; };

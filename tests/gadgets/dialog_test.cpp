@@ -79,9 +79,9 @@ TEST_F(DialogTest, ItOpensCentredAtTheSizeGivenOrItsContentWhereThatIsLarger) {
   struct {
     const char* what;
     int canvasWidth, canvasHeight;
-    float width, height;    // given
-    float bodyW, bodyH;     // what the body holds
-    float x, y, w, h;       // as opened
+    float width, height;  // given
+    float bodyW, bodyH;   // what the body holds
+    float x, y, w, h;     // as opened
   } const cases[] = {
       {"the size given", 800, 600, 300, 200, 100, 50, 250, 200, 300, 200},
       {"taller content", 800, 600, 300, 100, 100, 80, 250, 235, 300, 80 + kRoomY},
@@ -147,7 +147,8 @@ TEST_F(DialogTest, EachButtonClosesItWithItsNumber) {
     EXPECT_LT(buttons[0]->pos.x + buttons[0]->size.x, buttons[1]->pos.x);
     EXPECT_LT(buttons[1]->pos.x + buttons[1]->size.x, buttons[2]->pos.x);
     EXPECT_FLOAT_EQ(buttons[0]->pos.y + buttons[0]->size.y, bottom);
-    EXPECT_EQ(buttons[pressed]->Caption(), std::vector<std::string>({"Yes", "No", "Later"})[pressed]);
+    EXPECT_EQ(buttons[pressed]->Caption(),
+              std::vector<std::string>({"Yes", "No", "Later"})[pressed]);
 
     PressAt(buttons[pressed]->pos.x + 1, buttons[pressed]->pos.y + 1);
     EXPECT_EQ(closes, (std::vector<std::pair<const TDialog*, int>>{{dialog.get(), pressed}}));
@@ -215,8 +216,9 @@ TEST_F(DialogTest, ItIsDrawnAboveEveryWindow) {
   EXPECT_EQ(platform.rects[0], (RectDraw{0, 0, 800, 600})) << "the window first";
   EXPECT_EQ(platform.rects[1], (RectDraw{250, 200, 300, 200})) << "then the dialog's fill";
   EXPECT_NE(platform.rectColors[1], Color::Rgb(0, 0, 255));
-  const bool titleBar = std::ranges::any_of(
-      platform.rects, [](const RectDraw& rect) { return rect == RectDraw{251, 201, 298, kTitle}; });
+  const bool titleBar = std::ranges::any_of(platform.rects, [](const RectDraw& rect) {
+    return rect == RectDraw{251, 201, 298, kTitle};
+  });
   EXPECT_TRUE(titleBar);
   ASSERT_FALSE(platform.texts.empty());
   EXPECT_EQ(platform.texts.back().text, u"Ask");
@@ -246,8 +248,9 @@ TEST_F(DialogTest, AMessageDialogWrapsItsMessageAndAnswersOkOrCancel) {
       joined += joined.empty() ? text.text : u" " + text.text;
       lastLineBottom = text.y + 16;
     }
-    EXPECT_EQ(joined, u"The file has unsaved changes. Close it anyway and lose them, or go back "
-                      u"to it?");
+    EXPECT_EQ(joined,
+              u"The file has unsaved changes. Close it anyway and lose them, or go back "
+              u"to it?");
     ASSERT_NE(button, nullptr);
     EXPECT_LT(lastLineBottom, button->y) << "the dialog grew to show every line above its buttons";
     EXPECT_FLOAT_EQ(dialog->size.x, 320);
