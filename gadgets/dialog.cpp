@@ -71,12 +71,10 @@ void TDialog::Close(int button) {
   running(*this, button);
 }
 
-// The size given is the base's content size: what Place keeps as given by hand.
 void TDialog::Fit() {
-  const Vector2 given = TGadget::ContentSize();
   const Vector2 content = ContentSize();
-  const float width = std::max(given.x, content.x);
-  const float height = std::max(given.y, content.y);
+  const float width = std::max(given_.x, content.x);
+  const float height = std::max(given_.y, content.y);
   ToolkitPlatform& platform = ActivePlatform();
   Place(Centred(pos.x, width, platform.CanvasWidth()),
         Centred(pos.y, height, platform.CanvasHeight()), width, height);
@@ -91,6 +89,7 @@ std::shared_ptr<TDialog> TDialog::CreateDialog(float w, float h, std::string_vie
   auto dialog = std::make_shared<TDialog>();
   dialog->gadgets = std::make_unique<TList<TGadget>>();
   dialog->InitGadget(0, 0, w, h, nullptr, nullptr);
+  dialog->given_ = {w, h};
   dialog->SetTitle(title);
   dialog->background.fill = kFill;
   dialog->background.border = kBorder;

@@ -10,6 +10,7 @@
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/panel.h"
 #include "brindlecove/platform/refs.h"
+#include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
 
@@ -34,8 +35,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
   // Takes it off the layer, then calls OnClose with the button (-1: closed some other way); a
   // dialog that is not open ignores it.
   virtual void Close(int button);
-  // Sizes the dialog to the size given (CreateDialog, or Resize by hand) or its ContentSize where
-  // that is larger, centres it on a canvas of known size and lays out its body and buttons.
+  // Sizes the dialog to the size given to CreateDialog or its ContentSize where that is larger,
+  // centres it on a canvas of known size and lays out its body and buttons.
   virtual void Fit();
   bool IsOpen() const;
   // The button of the last Close; -1 before any.
@@ -49,6 +50,7 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
  private:
   std::shared_ptr<TPanel> body_;
   std::shared_ptr<TPanel> buttonRow_;
+  Vector2 given_ = Vector2::Create();  // the size asked for
   int buttonCount_ = 0;
   int closedBy_ = -1;
 };
