@@ -29,23 +29,29 @@ void TPopupLayer::Attach() {
 void TPopupLayer::Show(std::shared_ptr<TGadget> popup, PopupKind kind) {
   if (!popup) return;
   Attach();
-  Hide(*popup);
+  std::erase_if(popups_, [&popup](const Popup& shown) { return shown.gadget == popup; });
   if (kind == PopupKind::kModal) ActivePlatform().FlushKeyboard();
   popups_.push_back({std::move(popup), kind});
 }
 
 void TPopupLayer::Hide(const TGadget& popup) {
-  std::erase_if(popups_, [&popup](const Popup& shown) { return shown.gadget.get() == &popup; });
+  for (Popup& shown : popups_) {
+    if (shown.gadget.get() == &popup) shown.leaving = true;
+  }
+  if (!updated_) std::erase_if(popups_, [](const Popup& shown) { return shown.leaving; });
 }
 
 bool TPopupLayer::IsShown(const TGadget& popup) const {
   if (generation_ != PlatformGeneration()) return false;
-  return std::ranges::any_of(popups_,
-                             [&popup](const Popup& shown) { return shown.gadget.get() == &popup; });
+  return std::ranges::any_of(popups_, [&popup](const Popup& shown) {
+    return shown.gadget.get() == &popup && !shown.leaving;
+  });
 }
 
 std::size_t TPopupLayer::Count() const {
-  return generation_ == PlatformGeneration() ? popups_.size() : 0;
+  if (generation_ != PlatformGeneration()) return 0;
+  return static_cast<std::size_t>(
+      std::ranges::count_if(popups_, [](const Popup& shown) { return !shown.leaving; }));
 }
 
 void TPopupLayer::Clear() {
@@ -59,13 +65,21 @@ void TPopupLayer::Clear() {
 std::shared_ptr<TGadget> TPopupLayer::ModalOwner() const {
   if (generation_ != PlatformGeneration()) return nullptr;
   for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
-    if (at->kind == PopupKind::kModal) return at->gadget;
+    if (at->kind == PopupKind::kModal && !at->leaving) return at->gadget;
+  }
+  return nullptr;
+}
+
+const TPopupLayer::Popup* TPopupLayer::Capturing() const {
+  if (generation_ != PlatformGeneration()) return nullptr;
+  for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
+    if (at->kind == PopupKind::kModal) return &*at;
   }
   return nullptr;
 }
 
 std::shared_ptr<TGadget> TPopupLayer::PointerOwner(float px, float py) const {
-  if (auto modal = ModalOwner()) return modal;
+  if (const Popup* modal = Capturing()) return modal->gadget;
   if (generation_ != PlatformGeneration()) return nullptr;
   for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
     if (Showing(*at->gadget) && at->gadget->Contains(px, py)) return at->gadget;
@@ -93,10 +107,10 @@ bool TPopupLayer::PointerReaches(const TGadget& gadget, float px, float py) cons
 }
 
 bool TPopupLayer::KeyboardReaches(const TGadget& gadget) const {
-  const std::shared_ptr<TGadget> modal = ModalOwner();
-  if (!modal) return true;
+  const Popup* modal = Capturing();
+  if (modal == nullptr) return true;
   bool shown = true;
-  return OwnPopup(gadget, 0, 0, shown) == modal.get();
+  return OwnPopup(gadget, 0, 0, shown) == modal->gadget.get();
 }
 
 void TPopupLayer::Update(int hitCount) {
@@ -107,7 +121,7 @@ void TPopupLayer::Update(int hitCount) {
   for (auto at = pass.rbegin(); at != pass.rend(); ++at) {
     if (IsShown(*at->gadget) && Showing(*at->gadget)) at->gadget->Update(hitCount);
   }
-  if (ModalOwner()) ActivePlatform().FlushKeyboard();
+  if (Capturing() != nullptr) ActivePlatform().FlushKeyboard();
 }
 
 void TPopupLayer::Draw() {
@@ -115,7 +129,9 @@ void TPopupLayer::Draw() {
   if (!drawn_) {
     drawn_ = true;
     const std::vector<Popup> pass = popups_;
-    for (const Popup& popup : pass) popup.gadget->DrawGadget(0);
+    for (const Popup& popup : pass) {
+      if (IsShown(*popup.gadget)) popup.gadget->DrawGadget(0);
+    }
   }
   // Taken out first: a drawing may ask for another, which waits for the next Draw.
   const std::vector<std::function<void()>> drawings = std::exchange(later_, {});
@@ -129,6 +145,7 @@ void TPopupLayer::DrawLater(std::function<void()> drawing) {
 
 void TPopupLayer::EndFrame() {
   Draw();
+  std::erase_if(popups_, [](const Popup& shown) { return shown.leaving; });
   updated_ = false;
   drawn_ = false;
 }

@@ -45,5 +45,31 @@ TEST_F(TooltipRenderTest, TheTooltipIsDrawnOverTheGadgetsAndInsideTheCanvas) {
   EXPECT_EQ(WhiteIn(82, 34, 14, 22), WhiteIn(85, 37, 8, 16));
 }
 
+TEST_F(TooltipRenderTest, AWindowDrawnLaterDoesNotCoverTheTooltip) {
+  constexpr Rgba kCover = {0, 255, 0, 255};
+  auto window = TWindow::CreateWindow(0, 0, kCanvasWidth, kCanvasHeight, nullptr, nullptr);
+  window->showTooltips = 1;
+  window->tooltipDelay = 0;
+  auto button = TButton::CreateButton(0, 0, 40, 40, MakeImage(2, 2, Filled(12, kButton)), nullptr);
+  button->InitButton(u"", 1, TButton::kPushCode, TButton::kCentred);
+  button->SetTooltipp(u"", MakeImage(1, 1, Filled(1, kTip)));
+  window->AddGadget(button);
+  // Added later, over the whole canvas, and not hit-tested: it only draws.
+  auto later = TWindow::CreateWindow(0, 0, kCanvasWidth, kCanvasHeight, nullptr, nullptr);
+  later->background.fill = Color::Rgb(0, 255, 0);
+
+  // The one-pixel picture alone, at its own size, 16 right of and 24 below the pointer.
+  Pointer().Place(10, 10);
+  for (int frame = 0; frame < 2; ++frame) {
+    ClearCanvas();
+    window->Update(0);
+    window->Draw();
+    later->Draw();
+    PopupLayer().EndFrame();
+  }
+  EXPECT_EQ(Pixel(26, 34), kTip);
+  EXPECT_EQ(Pixel(27, 34), kCover);
+}
+
 }  // namespace
 }  // namespace brindlecove::testing

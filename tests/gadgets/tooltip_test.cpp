@@ -174,6 +174,29 @@ TEST_F(TooltipTest, APictureAloneIsDrawnAtItsOwnSizeTextAloneWithoutOne) {
   EXPECT_FLOAT_EQ(platform.texts[0].x, 169);
 }
 
+// The tooltip box of the pointer at (150, 120) lies at (166, 144), 38 x 22: a window added later,
+// with a button over that place, is drawn before it, not over it.
+TEST_F(TooltipTest, AWindowDrawnLaterDoesNotCoverTheTooltip) {
+  auto later = TWindow::CreateWindow(0, 0, 800, 600, nullptr, nullptr);
+  auto cover = TButton::CreateButton(160, 140, 100, 50, MakeImage(), nullptr);
+  cover->InitButton(u"", 1, TButton::kPushCode, TButton::kCentred);
+  later->AddGadget(cover);
+  platform.SetPointer(150, 120);
+  for (int frame = 0; frame <= kDelay; ++frame) {
+    platform.ClearRecords();
+    window->Update(0);
+    later->Update(0);
+    window->Draw();
+    later->Draw();
+    platform.EndFrame();
+  }
+  ASSERT_EQ(window->TooltipGadget(), helped);
+  ASSERT_EQ(platform.images.size(), 4U);
+  EXPECT_EQ(platform.images[2].x, 160) << "the later window's button";
+  EXPECT_EQ(platform.images.back().image, tipGfx.get()) << "the tooltip, last of all";
+  EXPECT_EQ(platform.texts.back().text, u"Help");
+}
+
 // A window without showTooltips, and gadgets without the new options, ask the platform nothing
 // new and draw what they drew before.
 using OptInTest = PlatformTest;

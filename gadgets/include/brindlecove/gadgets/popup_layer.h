@@ -35,6 +35,8 @@ class BRINDLECOVE_GADGETS_EXPORT TPopupLayer {
   // typed before it do not reach it.
   void Show(std::shared_ptr<TGadget> popup, PopupKind kind = PopupKind::kPlain);
   // Takes the popup off the layer; one not shown is ignored. Safe from the popup's own Update.
+  // Hidden once the frame's Update has begun, it still takes the pointer (and, modal, the
+  // keyboard) until the frame ends, so that the press that closed it reaches nothing behind it.
   void Hide(const TGadget& popup);
   bool IsShown(const TGadget& popup) const;
   std::size_t Count() const;
@@ -66,12 +68,15 @@ class BRINDLECOVE_GADGETS_EXPORT TPopupLayer {
   struct Popup {
     std::shared_ptr<TGadget> gadget;
     PopupKind kind = PopupKind::kPlain;
+    bool leaving = false;  // hidden in this frame: takes input, but is neither updated nor drawn
   };
   // Drops the popups of another platform and hooks this one's frame end.
   void Attach();
   // The popup that the gadget belongs to (null: none), and whether every clip on the way up to it
   // shows the point.
   const TGadget* OwnPopup(const TGadget& gadget, float px, float py, bool& shown) const;
+  // The topmost modal popup, one leaving in this frame included.
+  const Popup* Capturing() const;
 
   std::vector<Popup> popups_;  // bottom first
   std::vector<std::function<void()>> later_;

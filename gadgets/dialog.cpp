@@ -1,0 +1,130 @@
+#include "brindlecove/gadgets/dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "brindlecove/gadgets/label.h"
+#include "brindlecove/gadgets/layout.h"
+#include "brindlecove/gadgets/popup_layer.h"
+#include "brindlecove/platform/toolkit_platform.h"
+
+namespace brindlecove {
+namespace {
+
+constexpr float kPadding = 8;  // inside the border, around the body and the buttons
+constexpr float kSpacing = 8;  // between the body and the buttons, and between buttons
+constexpr float kTitlePadding = 4;
+constexpr float kButtonMinWidth = 72;
+constexpr float kMessageWidth = 320;
+constexpr int kHoverFrames = 3;  // a strip with a frame for the pointer over it
+
+constexpr Color kFill = Color::Rgb(48, 52, 60);
+constexpr Color kBorder = Color::Rgb(150, 158, 172);
+constexpr Color kTitleFill = Color::Rgb(64, 92, 140);
+constexpr Color kTitleText = Color::Rgb(255, 255, 255);
+
+// Centred on the canvas where its size is known, never starting above or left of it.
+float Centred(float start, float length, int canvas) {
+  if (canvas <= 0) return start;
+  return std::max(0.0F, std::floor((static_cast<float>(canvas) - length) / 2));
+}
+
+std::unique_ptr<TLayout> ButtonRowLayout() {
+  auto layout = TLayout::CreateRow(kSpacing);
+  layout->settings.align = LayoutAlign::kEnd;
+  return layout;
+}
+
+}  // namespace
+
+void TDialog::Update(int hitCount) {
+  Fit();
+  TPanel::Update(hitCount);
+}
+
+std::shared_ptr<TButton> TDialog::AddButton(std::string_view caption, ImageRef strip) {
+  const bool hover = strip && ActivePlatform().ImageFrames(strip.get()) >= kHoverFrames;
+  auto button = TButton::CreateButton(0, 0, 0, 0, std::move(strip), nullptr);
+  button->InitButton(caption, hover, ButtonKind::kPush, CaptionAlign::kCentred);
+  const std::weak_ptr<TDialog> dialog = std::static_pointer_cast<TDialog>(shared_from_this());
+  button->OnClick = [dialog, number = buttonCount_++](TGadget& /*pressed*/) {
+    if (const auto open = dialog.lock()) open->Close(number);
+    return 0;
+  };
+  buttonRow_->AddToLayout(button, LayoutItem{.minWidth = kButtonMinWidth});
+  return button;
+}
+
+void TDialog::Open() {
+  Fit();
+  PopupLayer().Show(shared_from_this(), PopupKind::kModal);
+}
+
+void TDialog::Close(int button) {
+  if (!IsOpen()) return;
+  const std::shared_ptr<TGadget> self = shared_from_this();  // the layer may hold the last one
+  PopupLayer().Hide(*this);
+  closedBy_ = button;
+  if (!OnClose) return;
+  const CloseCallback running = OnClose;  // it may replace its own field
+  running(*this, button);
+}
+
+void TDialog::Fit() {
+  const Vector2 content = ContentSize();
+  const float width = std::max(given_.x, content.x);
+  const float height = std::max(given_.y, content.y);
+  ToolkitPlatform& platform = ActivePlatform();
+  Place(Centred(pos.x, width, platform.CanvasWidth()),
+        Centred(pos.y, height, platform.CanvasHeight()), width, height);
+  if (TLayout* layout = Layout()) layout->Arrange(Inside());
+}
+
+bool TDialog::IsOpen() const {
+  return PopupLayer().IsShown(*this);
+}
+
+std::shared_ptr<TDialog> TDialog::CreateDialog(float w, float h, std::string_view title) {
+  auto dialog = std::make_shared<TDialog>();
+  dialog->gadgets = std::make_unique<TList<TGadget>>();
+  dialog->InitGadget(0, 0, w, h, nullptr, nullptr);
+  dialog->given_ = {w, h};
+  dialog->SetTitle(title);
+  dialog->background.fill = kFill;
+  dialog->background.border = kBorder;
+  dialog->titleHeight = static_cast<float>(ActivePlatform().TextHeight()) + 2 * kTitlePadding;
+  dialog->titleFill = kTitleFill;
+  dialog->titleTextColor = kTitleText;
+
+  auto layout = TLayout::CreateColumn(kSpacing);
+  layout->settings.padding = LayoutPadding::All(kPadding);
+  layout->settings.itemAlign = LayoutAlign::kFill;
+  dialog->SetLayout(std::move(layout));
+  dialog->body_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  dialog->body_->SetLayout(TLayout::CreateColumn(kSpacing));
+  dialog->AddToLayout(dialog->body_, LayoutItem{.weight = 1});
+  dialog->buttonRow_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  dialog->buttonRow_->SetLayout(ButtonRowLayout());
+  dialog->AddToLayout(dialog->buttonRow_);
+  return dialog;
+}
+
+std::shared_ptr<TDialog> OpenMessageDialog(std::string_view title, std::string_view message,
+                                           const ImageRef& buttonStrip,
+                                           TDialog::CloseCallback onClose) {
+  auto dialog = TDialog::CreateDialog(kMessageWidth, 0, title);
+  dialog->AddButton("OK", buttonStrip);
+  dialog->AddButton("Cancel", buttonStrip);
+  dialog->OnClose = std::move(onClose);
+  dialog->Fit();  // the body's width, which the message wraps to
+  const std::shared_ptr<TPanel> body = dialog->Body();
+  auto text = TLabel::CreateLabel(0, 0, body->Inside().width, 0, nullptr);
+  text->InitLabel(message);
+  text->wrap = 1;
+  body->AddToLayout(text, LayoutItem{.align = ItemAlign::kFill});
+  dialog->Open();
+  return dialog;
+}
+
+}  // namespace brindlecove

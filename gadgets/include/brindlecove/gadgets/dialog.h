@@ -1,0 +1,67 @@
+// A modal dialog: a window on the popup layer that takes all input while open, with a row of
+// buttons that close it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/panel.h"
+#include "brindlecove/platform/refs.h"
+#include "brindlecove/vector2/vector2.h"
+
+namespace brindlecove {
+
+// Made by CreateDialog, filled through Body() and AddButton, then shown with Open. While open it
+// is the popup layer's modal popup: every other window sees no press, no hover and no typing.
+// It is centred on the canvas every frame, at the size it was given or its ContentSize where that
+// is larger. It draws a filled panel with a border and a title bar; those fields may be changed.
+class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
+ public:
+  using CloseCallback = std::function<void(TDialog& dialog, int button)>;
+
+  // Fit, then the panel's Update.
+  void Update(int hitCount) override;
+  // A push button with the caption in the row at the bottom, numbered from 0 in the order added;
+  // pressing it closes the dialog with its number. The strip's frame 1 is its hover frame when
+  // the strip has three frames or more.
+  virtual std::shared_ptr<TButton> AddButton(std::string_view caption, ImageRef strip);
+  // Where the program puts its gadgets; it has a column layout.
+  std::shared_ptr<TPanel> Body() const { return body_; }
+  // Fits the dialog and shows it as the popup layer's modal popup, above every other one.
+  virtual void Open();
+  // Takes it off the layer, then calls OnClose with the button (-1: closed some other way); a
+  // dialog that is not open ignores it.
+  virtual void Close(int button);
+  // Sizes the dialog to the size given to CreateDialog or its ContentSize where that is larger,
+  // centres it on a canvas of known size and lays out its body and buttons.
+  virtual void Fit();
+  bool IsOpen() const;
+  // The button of the last Close; -1 before any.
+  int ClosedBy() const { return closedBy_; }
+
+  // A closed dialog of w x h (at least its content) with the title in its title bar.
+  static std::shared_ptr<TDialog> CreateDialog(float w, float h, std::string_view title);
+
+  CloseCallback OnClose;
+
+ private:
+  std::shared_ptr<TPanel> body_;
+  std::shared_ptr<TPanel> buttonRow_;
+  Vector2 given_ = Vector2::Create();  // the size asked for
+  int buttonCount_ = 0;
+  int closedBy_ = -1;
+};
+
+inline constexpr int kDialogOk = 0;
+inline constexpr int kDialogCancel = 1;
+
+// An open dialog showing the message, wrapped to the dialog's width, with "OK" (kDialogOk) and
+// "Cancel" (kDialogCancel) buttons drawn from the strip.
+BRINDLECOVE_GADGETS_EXPORT std::shared_ptr<TDialog> OpenMessageDialog(
+    std::string_view title, std::string_view message, const ImageRef& buttonStrip,
+    TDialog::CloseCallback onClose);
+
+}  // namespace brindlecove
