@@ -48,12 +48,18 @@ std::shared_ptr<TButton> TDialog::AddButton(std::string_view caption, ImageRef s
   auto button = TButton::CreateButton(0, 0, 0, 0, std::move(strip), nullptr);
   button->InitButton(caption, hover, ButtonKind::kPush, CaptionAlign::kCentred);
   const std::weak_ptr<TDialog> dialog = std::static_pointer_cast<TDialog>(shared_from_this());
-  button->OnClick = [dialog, number = buttonCount_++](TGadget& /*pressed*/) {
+  button->OnClick = [dialog, number = static_cast<int>(buttons_.size())](TGadget& /*pressed*/) {
     if (const auto open = dialog.lock()) open->Close(number);
     return 0;
   };
   buttonRow_->AddToLayout(button, LayoutItem{.minWidth = kButtonMinWidth});
+  buttons_.push_back(button);
   return button;
+}
+
+std::shared_ptr<TButton> TDialog::Button(int number) const {
+  const bool known = number >= 0 && static_cast<std::size_t>(number) < buttons_.size();
+  return known ? buttons_[static_cast<std::size_t>(number)] : nullptr;
 }
 
 void TDialog::Open() {

@@ -149,6 +149,9 @@ TEST_F(DialogTest, EachButtonClosesItWithItsNumber) {
     EXPECT_FLOAT_EQ(buttons[0]->pos.y + buttons[0]->size.y, bottom);
     EXPECT_EQ(buttons[pressed]->Caption(),
               std::vector<std::string>({"Yes", "No", "Later"})[pressed]);
+    EXPECT_EQ(dialog->Button(pressed), buttons[pressed]);
+    EXPECT_EQ(dialog->Button(3), nullptr);
+    EXPECT_EQ(dialog->Button(-1), nullptr);
 
     PressAt(buttons[pressed]->pos.x + 1, buttons[pressed]->pos.y + 1);
     EXPECT_EQ(closes, (std::vector<std::pair<const TDialog*, int>>{{dialog.get(), pressed}}));

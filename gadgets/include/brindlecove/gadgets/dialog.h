@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/export.h"
@@ -28,6 +29,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
   // pressing it closes the dialog with its number. The strip's frame 1 is its hover frame when
   // the strip has three frames or more.
   virtual std::shared_ptr<TButton> AddButton(std::string_view caption, ImageRef strip);
+  // The button of that number; null past the last.
+  std::shared_ptr<TButton> Button(int number) const;
   // Where the program puts its gadgets; it has a column layout.
   std::shared_ptr<TPanel> Body() const { return body_; }
   // Fits the dialog and shows it as the popup layer's modal popup, above every other one.
@@ -50,8 +53,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
  private:
   std::shared_ptr<TPanel> body_;
   std::shared_ptr<TPanel> buttonRow_;
-  Vector2 given_ = Vector2::Create();  // the size asked for
-  int buttonCount_ = 0;
+  Vector2 given_ = Vector2::Create();              // the size asked for
+  std::vector<std::shared_ptr<TButton>> buttons_;  // by number
   int closedBy_ = -1;
 };
 
