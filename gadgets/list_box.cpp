@@ -9,15 +9,23 @@
 #include "brindlecove/gadgets/clip_scope.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/list_items.h"
 
 namespace brindlecove {
 namespace {
 
 constexpr float kTextIndent = 4;
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kRowsShown = 3;  // what ContentSize asks room for
 
 }  // namespace
+
+TListBox::TListBox() : items_(std::make_unique<ListItems>()) {}
+
+TListBox::~TListBox() = default;
+
+std::size_t TListBox::ItemCount() const {
+  return items_->Count();
+}
 
 void TListBox::Update(int hitCount) {
   if (enabled == 0 || visible == 0) {
@@ -67,12 +75,12 @@ void TListBox::DrawRow(std::size_t index, const GadgetRect& rows, float textHeig
     platform.FillRect(rows.x, top, rows.width, row);
   }
   float textX = rows.x + kTextIndent;
-  if (const ImageRef& picture = items_.Picture(index)) {
+  if (const ImageRef& picture = items_->Picture(index)) {
     platform.DrawImageScaled(picture.get(), rows.x, top, row, row, 0);
     textX = rows.x + row + kTextIndent;
   }
   const ColorScope colour(chosen && selectedTextColor ? selectedTextColor : textColor);
-  platform.DrawText(Utf8ToUtf16(items_.Text(index)), textX,
+  platform.DrawText(Utf8ToUtf16(items_->Text(index)), textX,
                     std::floor(top + (row - textHeight) / 2));
 }
 
@@ -94,24 +102,24 @@ void TListBox::InitListBox(ListSelection mode, float newRowHeight) {
 }
 
 void TListBox::AddItem(std::string_view text, ImageRef picture) {
-  items_.Add(text, std::move(picture));
+  items_->Add(text, std::move(picture));
   ++revision_;
   // Only the range grows: the bar's place is as the last fit left it.
-  bar_->SetRange(static_cast<float>(items_.Count()) * RowStep(), bar_->View());
+  bar_->SetRange(static_cast<float>(items_->Count()) * RowStep(), bar_->View());
   bar_->SetVisible(bar_->Needed() ? 1 : 0);
 }
 
 void TListBox::SetItems(const std::vector<std::string>& texts) {
-  items_.Clear();
+  items_->Clear();
   std::size_t bytes = 0;
   for (const std::string& text : texts) bytes += text.size();
-  items_.Reserve(texts.size(), bytes);
-  for (const std::string& text : texts) items_.Add(text, nullptr);
+  items_->Reserve(texts.size(), bytes);
+  for (const std::string& text : texts) items_->Add(text, nullptr);
   ItemsReplaced();
 }
 
 void TListBox::ClearItems() {
-  items_.Clear();
+  items_->Clear();
   ItemsReplaced();
 }
 
@@ -125,8 +133,8 @@ void TListBox::ItemsReplaced() {
 }
 
 void TListBox::RemoveItem(std::size_t index) {
-  if (index >= items_.Count()) return;
-  items_.Remove(index);
+  if (index >= items_->Count()) return;
+  items_->Remove(index);
   std::erase(selected_, index);
   for (std::size_t& chosen : selected_) chosen -= chosen > index ? 1 : 0;
   if (last_ == index) last_.reset();
@@ -138,7 +146,7 @@ void TListBox::RemoveItem(std::size_t index) {
 
 std::string TListBox::ItemText(std::size_t index) const {
   // Through UTF-16, so that ill-formed bytes given come back as U+FFFD.
-  return index < items_.Count() ? Utf16ToUtf8(Utf8ToUtf16(items_.Text(index))) : std::string();
+  return index < items_->Count() ? Utf16ToUtf8(Utf8ToUtf16(items_->Text(index))) : std::string();
 }
 
 bool TListBox::IsSelected(std::size_t index) const {
@@ -146,7 +154,7 @@ bool TListBox::IsSelected(std::size_t index) const {
 }
 
 void TListBox::Select(std::size_t index) {
-  if (index >= items_.Count()) return;
+  if (index >= items_->Count()) return;
   const bool changed = !IsSelected(index) || last_ != index ||
                        (selection == ListSelection::kSingle && selected_.size() != 1);
   if (selection == ListSelection::kSingle) selected_.clear();
@@ -180,7 +188,7 @@ void TListBox::PressItem(std::size_t index) {
 }
 
 void TListBox::ScrollToItem(std::size_t index) {
-  if (index >= items_.Count()) return;
+  if (index >= items_->Count()) return;
   FitScroll();
   const double top = static_cast<double>(index) * RowStep();
   const double view = RowsRect().height;
@@ -199,13 +207,13 @@ void TListBox::SetScrollOffset(float offset) {
 
 std::size_t TListBox::FirstVisibleItem() const {
   const auto first = static_cast<std::size_t>(std::floor(ScrollOffset() / double{RowStep()}));
-  return std::min(first, items_.Count());
+  return std::min(first, items_->Count());
 }
 
 std::size_t TListBox::VisibleRows() const {
   const double bottom = static_cast<double>(ScrollOffset()) + RowsRect().height;
   const auto end = static_cast<std::size_t>(std::max(0.0, std::ceil(bottom / RowStep())));
-  return std::min(end, items_.Count()) - FirstVisibleItem();
+  return std::min(end, items_->Count()) - FirstVisibleItem();
 }
 
 std::optional<std::size_t> TListBox::ItemAt(float px, float py) const {
@@ -214,7 +222,7 @@ std::optional<std::size_t> TListBox::ItemAt(float px, float py) const {
     return std::nullopt;
   const double along = static_cast<double>(py - rows.y) + ScrollOffset();
   const auto index = static_cast<std::size_t>(along / RowStep());
-  if (index >= items_.Count()) return std::nullopt;
+  if (index >= items_->Count()) return std::nullopt;
   return index;
 }
 
@@ -239,7 +247,7 @@ void TListBox::FitScroll() {
   bar_->SetPostion(inner.x + inner.width - width, inner.y);
   bar_->TGadget::Resize(width, inner.height);
   bar_->step = RowStep();
-  bar_->SetRange(static_cast<float>(items_.Count()) * RowStep(), inner.height);
+  bar_->SetRange(static_cast<float>(items_->Count()) * RowStep(), inner.height);
   bar_->SetVisible(bar_->Needed() ? 1 : 0);
 }
 
@@ -267,51 +275,6 @@ void TListBox::AddLook(LookKey& look) const {
   look.Add(rowFont).Add(rowHeight).Add(barWidth).Add(revision_).Add(hover_.has_value());
   look.Add(hover_.value_or(0));
   bar_->AddLook(look);
-}
-
-void TListBox::Items::Add(std::string_view text, ImageRef picture) {
-  // A span counts in 32 bits; no row could show more than that anyway.
-  text = text.substr(0, std::numeric_limits<std::uint32_t>::max());
-  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < text.size()) {
-    blocks_.emplace_back().reserve(std::max(kBlockBytes, text.size()));
-  }
-  std::string& block = blocks_.back();
-  spans_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
-                    static_cast<std::uint32_t>(block.size()),
-                    static_cast<std::uint32_t>(text.size())});
-  block.append(text);
-  if (!picture) return;
-  pictures_.resize(spans_.size());
-  pictures_.back() = std::move(picture);
-}
-
-// The text stays in its block until Clear: a removal moves no text.
-void TListBox::Items::Remove(std::size_t index) {
-  spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (index < pictures_.size()) {
-    pictures_.erase(pictures_.begin() + static_cast<std::ptrdiff_t>(index));
-  }
-}
-
-void TListBox::Items::Clear() {
-  blocks_.clear();
-  spans_.clear();
-  pictures_.clear();
-}
-
-void TListBox::Items::Reserve(std::size_t count, std::size_t bytes) {
-  spans_.reserve(count);
-  if (bytes > 0) blocks_.emplace_back().reserve(bytes);
-}
-
-std::string_view TListBox::Items::Text(std::size_t index) const {
-  const Span& span = spans_[index];
-  return std::string_view(blocks_[span.block]).substr(span.start, span.length);
-}
-
-const ImageRef& TListBox::Items::Picture(std::size_t index) const {
-  static const ImageRef kNone;
-  return index < pictures_.size() ? pictures_[index] : kNone;
 }
 
 std::shared_ptr<TListBox> TListBox::CreateListBox(float x, float y, float w, float h,

@@ -32,8 +32,13 @@ enum class ListSelection : std::uint8_t {
 // A press on a row selects it (see ListSelection) and runs OnSelect when that changed the
 // selection; OnItemPress follows every press on a row. The wheel over the list moves it one row
 // per step.
+class ListItems;
+
 class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
  public:
+  TListBox();
+  ~TListBox() override;
+
   // While enabled and visible: the scroll bar, the wheel, the pointer over a row and presses.
   void Update(int hitCount) override;
   void Draw() override;
@@ -50,7 +55,7 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   void ClearItems();
   // Removes an item (past the end: ignored); the selection follows the items that stay.
   void RemoveItem(std::size_t index);
-  std::size_t ItemCount() const { return items_.Count(); }
+  std::size_t ItemCount() const;
   // Empty past the end.
   std::string ItemText(std::size_t index) const;
 
@@ -105,29 +110,6 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   ListSelection selection = ListSelection::kSingle;
 
  private:
-  // Items' texts, as given, packed into large blocks that never move, and pictures only once one
-  // has one: adding a million items costs no allocation or copy per item. Rows are turned to
-  // UTF-16 as they are drawn.
-  class Items {
-   public:
-    void Add(std::string_view text, ImageRef picture);
-    void Remove(std::size_t index);
-    void Clear();
-    void Reserve(std::size_t count, std::size_t bytes);
-    std::size_t Count() const { return spans_.size(); }
-    std::string_view Text(std::size_t index) const;
-    const ImageRef& Picture(std::size_t index) const;
-
-   private:
-    struct Span {
-      std::uint32_t block = 0;
-      std::uint32_t start = 0;
-      std::uint32_t length = 0;
-    };
-    std::vector<std::string> blocks_;  // each filled up to its capacity, never beyond
-    std::vector<Span> spans_;
-    std::vector<ImageRef> pictures_;  // empty while no item has a picture
-  };
   float RowStep() const;
   GadgetRect InnerRect() const;
   void FitScroll();
@@ -135,7 +117,7 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   void DrawRow(std::size_t index, const GadgetRect& rows, float textHeight);
   void ItemsReplaced();
 
-  Items items_;
+  std::unique_ptr<ListItems> items_;   // never null
   std::vector<std::size_t> selected_;  // ascending
   std::optional<std::size_t> last_;
   std::optional<std::size_t> hover_;
