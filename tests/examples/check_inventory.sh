@@ -112,7 +112,7 @@ pause
 shot
 [ "$(pixel "$((px + pw / 2))" "$((py + ph / 2))")" != "srgb(44,56,76)" ] ||
   fail "nothing drawn where the open list should be"
-# A press outside closes it, and does not reach what lies there.
+# A press outside, on the empty row beside it, closes it.
 mark=$(lines)
 click "$((dx + dw + 40))" "$((dy + dh / 2))"
 expect_since "$mark" '^dropdown closed' "a press outside did not close the dropdown"
@@ -122,11 +122,12 @@ xdotool key --window "$program_window" Escape
 expect_since "$mark" '^dropdown closed' "Escape did not close the dropdown"
 sleep 0.5
 kill -0 "$program_pid" 2>/dev/null || fail "Escape on the open dropdown ended the program"
-# A choice: the second row, "Weapons", refills the list.
+# A choice: the last of the six rows, "Trinkets", refills the list with the rings filtered for.
 open_dropdown
 mark=$(lines)
-click "$((px + pw / 2))" "$((py + row + row / 2))"
-expect_since "$mark" '^category Weapons$' "choosing the second row did not choose Weapons"
+click "$((px + pw / 2))" "$((py + ph * 11 / 12))"
+expect_since "$mark" '^category Trinkets$' "choosing the last row did not choose Trinkets"
+expect_since "$mark" "^items $filtered\$" "Trinkets did not keep every ring the filter let through"
 expect_since "$mark" '^dropdown closed' "a choice did not close the dropdown"
 
 # Discard asks first. Behind the dialog nothing reacts.
@@ -175,20 +176,19 @@ click "$((tx + 120))" "$((ty + 10))"
 expect_since "$mark" '^tab 1$' "a click on the second tab did not show it"
 for _ in $(seq 50); do grep -q '^form-bar' <(since "$mark") && break; sleep 0.2; done
 read -r fx fy fw fh < <(rect form)
+read -r gx gy gw gh < <(rect form-bar)
+mark=$(lines)
+xdotool mousemove --window "$program_window" "$((gx + gw / 2))" "$((gy + 3))" mousedown 1
+for step in 1 2 3 4 5 6; do to "$((gx + gw / 2))" "$((gy + 3 + gh * step / 12))"; sleep 0.1; done
+pause
+xdotool mouseup 1
+expect_since "$mark" '^form-scroll [1-9][0-9]{2,}' "dragging the form's thumb down did not scroll it"
+dragged=$(since "$mark" | awk '$1 == "form-scroll" { v = $2 } END { print v }')
 to "$((fx + fw / 2))" "$((fy + fh / 2))"
 pause
 mark=$(lines)
-for _ in 1 2; do xdotool click 5; done
-expect_since "$mark" '^form-scroll [1-9]' "the wheel did not scroll the form"
-read -r gx gy gw gh < <(rect form-bar)
-mark=$(lines)
-xdotool mousemove --window "$program_window" "$((gx + gw / 2))" "$((gy + 30))" mousedown 1
-for step in 1 2 3 4 5 6; do to "$((gx + gw / 2))" "$((gy + 30 + gh * step / 6))"; sleep 0.1; done
-pause
-xdotool mouseup 1
-pause
-shot
-expect_since "$mark" '^form-scroll [1-9][0-9]{2,}' "dragging the form's thumb down did not scroll it"
+for _ in 1 2; do xdotool click 4; done
+expect_since "$mark" "^form-scroll $((dragged - 80))\$" "two wheel steps up did not scroll the form back 80 pixels"
 
 quit_with_escape
 echo "inventory: list chosen, wheeled, dragged and filtered; dropdown opened upwards, closed by a" \
