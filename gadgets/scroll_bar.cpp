@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
@@ -60,7 +61,8 @@ void TScrollBar::Update(int hitCount) {
   const float along = vertical != 0 ? py - pos.y : px - pos.x;
   if (state == 2 && Needed()) Press(along);
   if (dragging_) {
-    if (platform.ButtonHeld(1) == 0) {
+    // A modal dialog opened meanwhile takes the drag too.
+    if (platform.ButtonHeld(1) == 0 || !PopupLayer().KeyboardReaches(*this)) {
       dragging_ = false;
     } else {
       SetOffset(ScrollOffsetForThumb(content_, view_, TrackLength(), minThumb, along - grab_));

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
@@ -21,6 +22,8 @@ void TSlider::Update(int hitCount) {
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
   if (hitCount != 0 && PointerReaches(px, py)) Press(px, py);
+  // A modal dialog opened meanwhile takes the drag too.
+  if (!PopupLayer().KeyboardReaches(*this)) dragged = 0;
   if (dragged != 0) {
     Drag(px, py);
     if (platform.ButtonHeld(1) == 0) dragged = 0;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/gadgets/button.h"
@@ -10,6 +11,8 @@
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/gadgets/panel.h"
 #include "brindlecove/gadgets/popup_layer.h"
+#include "brindlecove/gadgets/scroll_bar.h"
+#include "brindlecove/gadgets/slider.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
@@ -379,6 +382,35 @@ TEST_F(ModalCaptureTest, TheWindowBehindAnOpenDialogSeesNoInput) {
     EXPECT_EQ(behindInput->switch_, c.reacts ? 0 : 1)
         << "a press elsewhere takes its focus; one that did not reach it leaves it";
   }
+}
+
+// A drag that began before the dialog opened ends with it: neither a slider's knob nor a scroll
+// bar's thumb follows the pointer behind the dialog.
+TEST_F(ModalCaptureTest, ADragUnderwayEndsWhenADialogOpens) {
+  auto slider = TSlider::CreateSlider(300, 300, 200, 10, MakeImage(200, 10), nullptr);
+  slider->InitSlider(MakeImage(10, 10), 0, 0, 100, 1, 0);
+  window->AddGadget(slider);
+  auto bar = TScrollBar::CreateScrollBar(700, 100, 12, 400, nullptr);
+  bar->SetRange(4000, 400);
+  window->AddGadget(bar);
+  const auto dragUnderDialog = [this](int x, int y) {
+    platform.HoldLeftButton(true);
+    platform.SetPointer(x, y);
+    Frame(1);
+    dialog->Open();
+    Frame();
+    platform.SetPointer(x + 150, y + 150);
+    Frame();
+    platform.HoldLeftButton(false);
+    dialog->Close(-1);
+    Frame();
+  };
+  dragUnderDialog(302, 304);
+  EXPECT_EQ(slider->value, 0);
+  EXPECT_EQ(slider->dragged, 0);
+  dragUnderDialog(705, 102);
+  EXPECT_EQ(bar->Offset(), 0);
+  EXPECT_FALSE(bar->Dragging());
 }
 
 TEST_F(ModalCaptureTest, TheDialogsOwnGadgetsTakeInput) {
