@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ namespace {
 constexpr Color kScreen = Color::Rgb(24, 30, 40);
 constexpr Color kPage = Color::Rgb(44, 56, 76);
 constexpr Color kValue = Color::Rgb(255, 220, 120);
-constexpr int kItemCount = 10000;
+constexpr std::size_t kItemCount = 10000;
 
 struct Skin {
   ImageRef push, field, track, knob, check;
@@ -58,10 +59,10 @@ struct Category {
   std::vector<std::string_view> kinds;  // empty: every kind
 };
 
-const std::array<std::string_view, 8> kKinds = {"Sword",  "Bow",  "Shield", "Helmet",
-                                                "Potion", "Scroll", "Ring",  "Amulet"};
-const std::array<std::string_view, 6> kMakes = {"Rusty",   "Fine",    "Ancient",
-                                                "Cursed",  "Gleaming", "Humble"};
+const std::array<std::string_view, 8> kKinds = {"Sword",  "Bow",    "Shield", "Helmet",
+                                                "Potion", "Scroll", "Ring",   "Amulet"};
+const std::array<std::string_view, 6> kMakes = {"Rusty",  "Fine",     "Ancient",
+                                                "Cursed", "Gleaming", "Humble"};
 const std::vector<Category> kCategories = {{"All", {}},
                                            {"Weapons", {"Sword", "Bow"}},
                                            {"Armour", {"Shield", "Helmet"}},
@@ -78,11 +79,11 @@ struct Item {
 std::vector<Item> MakeItems() {
   std::vector<Item> items;
   items.reserve(kItemCount);
-  for (int number = 1; number <= kItemCount; ++number) {
+  for (std::size_t number = 1; number <= kItemCount; ++number) {
     const std::string_view kind = kKinds[(number * 7) % kKinds.size()];
     const std::string_view make = kMakes[(number * 5 / 3) % kMakes.size()];
     char serial[8];
-    std::snprintf(serial, sizeof serial, "%05d", number);
+    std::snprintf(serial, sizeof serial, "%05zu", number);
     items.push_back({std::string(make) + " " + std::string(kind) + " #" + serial, kind});
   }
   return items;
@@ -147,8 +148,8 @@ void Refill(Screen& screen) {
   std::vector<std::string> texts;
   for (std::size_t at = 0; at < screen.items.size(); ++at) {
     const Item& item = screen.items[at];
-    const bool ofKind = category.kinds.empty() || std::ranges::find(category.kinds, item.kind) !=
-                                                      category.kinds.end();
+    const bool ofKind = category.kinds.empty() ||
+                        std::ranges::find(category.kinds, item.kind) != category.kinds.end();
     if (!ofKind || Lower(item.name).find(needle) == std::string::npos) continue;
     screen.shown.push_back(at);
     texts.push_back(item.name);
@@ -189,6 +190,7 @@ void AddInventoryPage(Screen& screen, const Skin& skin) {
   auto bottom = Row(10);
   screen.category = TDropdown::CreateDropdown(0, 0, 160, 24, skin.push, nullptr);
   std::vector<std::string> names;
+  names.reserve(kCategories.size());
   for (const Category& category : kCategories) names.emplace_back(category.name);
   screen.category->InitDropdown(names, 0);
   screen.category->OnChange = [&screen](TGadget&) {
@@ -215,7 +217,8 @@ void AddFormRow(TPanel& form, int row, const Skin& skin) {
   static const std::array<const char*, 8> kStats = {"Strength", "Agility", "Stamina", "Wisdom",
                                                     "Charm",    "Luck",    "Focus",   "Resolve"};
   auto line = Row(10);
-  const std::string name = std::string(kStats[row % kStats.size()]) + " " + std::to_string(row / 8 + 1);
+  const std::string name =
+      std::string(kStats[row % kStats.size()]) + " " + std::to_string(row / 8 + 1);
   line->AddToLayout(Label(name), LayoutItem{.minWidth = 110});
   if (row % 4 == 3) {
     auto box = TCheckbox::CreateCheckbox(0, 0, 0, 0, skin.check, nullptr);
@@ -280,24 +283,24 @@ void ConfirmDiscard(Screen& screen, const Skin& skin) {
   const std::size_t item = screen.shown[*at];
   const std::string name = screen.items[item].name;
   Say("dialog open");
-  screen.dialog = OpenMessageDialog("Discard", "Throw away " + name + "? It cannot be undone.", skin.push,
-                    [&screen, item, name](TDialog&, int button) {
-                      Say("dialog closed " + std::to_string(button));
-                      if (button != kDialogOk) {
-                        Say("kept " + name);
-                        return;
-                      }
-                      screen.items.erase(screen.items.begin() +
-                                         static_cast<std::ptrdiff_t>(item));
-                      Say("discarded " + name);
-                      Refill(screen);
-                    });
+  screen.dialog = OpenMessageDialog(
+      "Discard", "Throw away " + name + "? It cannot be undone.", skin.push,
+      [&screen, item, name](TDialog&, int button) {
+        Say("dialog closed " + std::to_string(button));
+        if (button != kDialogOk) {
+          Say("kept " + name);
+          return;
+        }
+        screen.items.erase(screen.items.begin() + static_cast<std::ptrdiff_t>(item));
+        Say("discarded " + name);
+        Refill(screen);
+      });
 }
 
 // Where the named gadgets are, when that changed since the last report.
 void ReportLayout(const Screen& screen, std::string& last) {
-  std::string layout = "layout " + std::to_string(CanvasWidth()) + " " +
-                       std::to_string(CanvasHeight()) + "\n";
+  std::string layout =
+      "layout " + std::to_string(CanvasWidth()) + " " + std::to_string(CanvasHeight()) + "\n";
   char line[128];
   for (const auto& [name, gadget] : screen.named) {
     std::snprintf(line, sizeof line, "%s %.0f %.0f %.0f %.0f\n", name.c_str(), gadget->pos.x,
