@@ -49,7 +49,7 @@ class PopupLayerTest : public PlatformTest {
   std::shared_ptr<ProbeGadget> behind;
 };
 
-struct PopupSpec {
+struct ShownPopup {
   float x, y, w, h;
   PopupKind kind = PopupKind::kPlain;
   bool visible = true;
@@ -59,7 +59,7 @@ TEST_F(PopupLayerTest, OneRuleDecidesWhoTakesThePointer) {
   constexpr PopupKind kModal = PopupKind::kModal;
   struct {
     const char* what;
-    std::vector<PopupSpec> popups;  // shown bottom first
+    std::vector<ShownPopup> popups;  // shown bottom first
     int px, py;
     int owner;  // index into popups; -1: the windows
   } const cases[] = {
@@ -92,10 +92,10 @@ TEST_F(PopupLayerTest, OneRuleDecidesWhoTakesThePointer) {
     SCOPED_TRACE(c.what);
     PopupLayer().Clear();
     std::vector<std::shared_ptr<ProbeGadget>> popups;
-    for (const PopupSpec& spec : c.popups) {
-      popups.push_back(Probe(spec.x, spec.y, spec.w, spec.h));
-      popups.back()->SetVisible(spec.visible ? 1 : 0);
-      PopupLayer().Show(popups.back(), spec.kind);
+    for (const ShownPopup& shown : c.popups) {
+      popups.push_back(Probe(shown.x, shown.y, shown.w, shown.h));
+      popups.back()->SetVisible(shown.visible ? 1 : 0);
+      PopupLayer().Show(popups.back(), shown.kind);
     }
     const auto px = static_cast<float>(c.px);
     const auto py = static_cast<float>(c.py);
