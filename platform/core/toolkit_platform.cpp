@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "brindlecove/platform/runtime.h"
+#include "platform/core/utf16.h"
 
 namespace brindlecove {
 namespace {
@@ -31,6 +32,24 @@ void ToolkitPlatform::SetFrameEndHook(std::function<void()> hook) {
 void ToolkitPlatform::EndFrame() {
   // Through a copy: the hook may replace itself.
   if (const std::function<void()> hook = frameEndHook_) hook();
+}
+
+std::u16string ToolkitPlatform::ClipboardTextUpTo(std::size_t maxUnits) {
+  std::u16string text = ClipboardText();
+  if (text.size() <= maxUnits) return text;
+  const bool splitsPair = maxUnits > 0 && IsHighSurrogate(text[maxUnits - 1]);
+  text.resize(splitsPair ? maxUnits - 1 : maxUnits);
+  return text;
+}
+
+// Measures each prefix: right for any platform, though quadratic in the text's length.
+void ToolkitPlatform::CaretStops(std::u16string_view text, std::vector<int>& stops) {
+  stops.assign(text.size() + 1, 0);
+  for (std::size_t at = 1; at <= text.size(); ++at) {
+    const bool insidePair =
+        at < text.size() && IsLowSurrogate(text[at]) && IsHighSurrogate(text[at - 1]);
+    stops[at] = insidePair ? stops[at - 1] : TextWidth(text.substr(0, at));
+  }
 }
 
 }  // namespace brindlecove

@@ -17,7 +17,7 @@ RecordingPlatform::RecordingPlatform() {
 FontRef RecordingPlatform::MakeFont(int advance, int lineHeight) {
   auto font = std::make_shared<TImageFont>();
   font->lineHeight = lineHeight;
-  metrics_[font.get()] = Metric{advance, lineHeight};
+  metrics_[font.get()] = Metric{advance, lineHeight, {}};
   return font;
 }
 
@@ -48,6 +48,36 @@ void RecordingPlatform::HoldKey(int key, bool held) {
   keysHeld_[key] = held;
 }
 
+void RecordingPlatform::StageKey(int key, KeyModifiers modifiers, bool repeat) {
+  KeyboardEvent event;
+  event.key = key;
+  event.modifiers = modifiers;
+  event.repeat = repeat;
+  keyboard_.push_back(std::move(event));
+}
+
+void RecordingPlatform::StageText(std::string_view utf8) {
+  KeyboardEvent event;
+  event.text = std::string(utf8);
+  keyboard_.push_back(std::move(event));
+}
+
+void RecordingPlatform::SetAdvance(const FontRef& font, char16_t unit, int advance) {
+  metrics_.at(font.get()).advances[unit] = advance;
+}
+
+bool RecordingPlatform::NextKeyboardEvent(KeyboardEvent& event) {
+  if (keyboard_.empty()) return false;
+  event = std::move(keyboard_.front());
+  keyboard_.pop_front();
+  return true;
+}
+
+void RecordingPlatform::SetTextInputRect(int x, int y, int width, int height) {
+  textInputRects.push_back(RectDraw{static_cast<float>(x), static_cast<float>(y),
+                                    static_cast<float>(width), static_cast<float>(height)});
+}
+
 void RecordingPlatform::ClearRecords() {
   images.clear();
   texts.clear();
@@ -71,6 +101,7 @@ int RecordingPlatform::NextTypedChar() {
 
 void RecordingPlatform::FlushKeyboard() {
   typed_.clear();
+  keyboard_.clear();
   keysHeld_.clear();
   keyPresses_.clear();
   shortcutPresses_.clear();
@@ -97,7 +128,13 @@ void RecordingPlatform::SetCurrentFont(FontRef font) {
 }
 
 int RecordingPlatform::TextWidth(std::u16string_view text) {
-  return CurrentMetric().advance * static_cast<int>(text.size());
+  const Metric& metric = CurrentMetric();
+  int width = 0;
+  for (const char16_t unit : text) {
+    const auto special = metric.advances.find(unit);
+    width += special != metric.advances.end() ? special->second : metric.advance;
+  }
+  return width;
 }
 
 int RecordingPlatform::TextHeight() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,13 @@ class RecordingPlatform : public ToolkitPlatform {
   // One press of the key, made while exactly these modifiers were held; holds nothing.
   void PressKey(int key, KeyModifiers modifiers = KeyModifiers::kNone);
   void HoldKey(int key, bool held);
+  // Queues what NextKeyboardEvent gives back: a key going down, or typed UTF-8 text. The counts
+  // that KeyPresses and the typed units answer from are left alone.
+  void StageKey(int key, KeyModifiers modifiers = KeyModifiers::kNone, bool repeat = false);
+  void StageText(std::string_view utf8);
+  std::size_t StagedKeyboardEvents() const { return keyboard_.size(); }
+  // The unit's advance in the font, instead of the font's single advance.
+  void SetAdvance(const FontRef& font, char16_t unit, int advance);
   void ClearRecords();
 
   int PointerX() override { return pointerX_; }
@@ -84,6 +92,9 @@ class RecordingPlatform : public ToolkitPlatform {
   int KeyPresses(int key) override;
   int ShortcutPresses(int key, KeyModifiers modifiers) override;
   std::u16string ClipboardText() override;
+  bool NextKeyboardEvent(KeyboardEvent& event) override;
+  std::string ComposingText() override { return composing; }
+  void SetTextInputRect(int x, int y, int width, int height) override;
   void SetClipboardText(std::u16string_view text) override;
   void SetClip(float x, float y, float width, float height) override;
   void ClearClip() override;
@@ -103,7 +114,9 @@ class RecordingPlatform : public ToolkitPlatform {
   std::vector<BlendMode> blendModes;           // every SetBlendMode argument
   std::vector<std::optional<RectDraw>> clips;  // every SetClip (its rectangle) and ClearClip
   std::u16string clipboard;
-  std::vector<FontRef> fontsSet;  // every SetCurrentFont argument, null included
+  std::string composing;                 // what ComposingText answers
+  std::vector<RectDraw> textInputRects;  // every SetTextInputRect
+  std::vector<FontRef> fontsSet;         // every SetCurrentFont argument, null included
   int fontQueries = 0;
   int flushes = 0;
   int canvasWidth = 800;
@@ -116,6 +129,7 @@ class RecordingPlatform : public ToolkitPlatform {
   struct Metric {
     int advance = 0;
     int lineHeight = 0;
+    std::map<char16_t, int> advances;  // units that differ from advance
   };
   const Metric& CurrentMetric() const;
 
@@ -125,6 +139,7 @@ class RecordingPlatform : public ToolkitPlatform {
   int pointerX_ = -1000;
   int pointerY_ = -1000;
   std::deque<int> typed_;
+  std::deque<KeyboardEvent> keyboard_;
   std::map<int, bool> keysHeld_;
   std::map<int, int> keyPresses_;
   std::map<std::pair<int, KeyModifiers>, int> shortcutPresses_;

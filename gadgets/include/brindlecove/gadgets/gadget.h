@@ -103,6 +103,16 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // Whether the pointer at the point is the gadget's to take: nothing above it (a popup, a modal
   // dialog) has it, and no enclosing clip hides the point (popup_layer.h).
   bool PointerReaches(float px, float py) const;
+  // Keyboard focus (focus.h). Whether this kind of gadget takes the focus now; visibility and
+  // enabling are checked apart. The toolkit's types that need the keys to work at all (a text
+  // field) always do; the others only while KeyboardFocus().Navigation() is on.
+  virtual bool TakesFocus() const { return false; }
+  // A key or typed text that reached the gadget while it has the focus; answers whether it used
+  // it. What it leaves goes to its window's default or cancel button, and then to the program.
+  virtual bool TakeKey(const KeyboardEvent& /*event*/) { return false; }
+  // Told as the gadget gains (true) or loses the focus.
+  virtual void FocusChanged(bool /*focused*/) {}
+  bool HasFocus() const;
   // Where a layout puts the gadget (x, y: absolute): SetPostion, then Resize. A type that fits
   // its content to its size once, as a button its caption, fits it again here.
   virtual void Place(float x, float y, float w, float h);

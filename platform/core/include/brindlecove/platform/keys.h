@@ -2,6 +2,8 @@
 // modifier keys that a shortcut is pressed with.
 #pragma once
 
+#include <string>
+
 namespace brindlecove {
 
 constexpr int kKeyBackspace = 8;
@@ -57,5 +59,14 @@ enum class KeyModifiers : int {
 constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) {
   return static_cast<KeyModifiers>(static_cast<int>(a) | static_cast<int>(b));
 }
+
+// One thing the keyboard did, in the order it happened: a key went down (a fresh press or the
+// auto-repeat of a held one), or text was typed, as an input method committed it.
+struct KeyboardEvent {
+  int key = 0;  // the virtual key; 0 for typed text
+  KeyModifiers modifiers = KeyModifiers::kNone;
+  bool repeat = false;  // an auto-repeat of a key held down
+  std::string text;     // the typed text in UTF-8; empty for a key
+};
 
 }  // namespace brindlecove

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "brindlecove/platform/color.h"
 #include "brindlecove/platform/core_export.h"
@@ -57,6 +58,21 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   // The system clipboard; empty when it holds no text or cannot be read.
   virtual std::u16string ClipboardText() { return {}; }
   virtual void SetClipboardText(std::u16string_view /*text*/) {}
+  // The system clipboard's text cut to at most maxUnits UTF-16 units, never inside a surrogate
+  // pair; a platform that can, converts no more than that.
+  virtual std::u16string ClipboardTextUpTo(std::size_t maxUnits);
+  // The keyboard's keys and typed text in order, oldest first; false when none is waiting. The
+  // platform keeps a bounded number and drops what nobody reads.
+  virtual bool NextKeyboardEvent(KeyboardEvent& /*event*/) { return false; }
+  // Text that an input method is composing and has not committed yet, UTF-8; empty when none.
+  virtual std::string ComposingText() { return {}; }
+  // Where the text being edited lies on the canvas, so that an input method shows its choices
+  // next to it.
+  virtual void SetTextInputRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+  // Where a caret stands before each UTF-16 unit of the text, in the current font, and after the
+  // last: stops gets text.size() + 1 offsets from the text's left end, as DrawText would place
+  // the glyphs. Inside a surrogate pair the offset repeats the one before.
+  virtual void CaretStops(std::u16string_view text, std::vector<int>& stops);
   // Drawing after SetClip shows only what lies inside the rectangle, until ClearClip.
   virtual void SetClip(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
   virtual void ClearClip() {}

@@ -1,0 +1,98 @@
+// The editing model behind the text field and the editing input: UTF-16 text, a caret and a
+// selection on code point boundaries, limits, and undo grouped as a person would expect.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace brindlecove {
+
+struct EditLimits {
+  int maxCodePoints = -1;  // the most code points, line breaks included; negative: no limit
+  int maxUnits = -1;       // the most UTF-16 units, line breaks included; negative: no limit
+  int maxBreaks = 0;       // the most line breaks ('\n') in the text; negative: no limit
+};
+
+enum class CaretMove {
+  kLeft,  // one code point
+  kRight,
+  kWordLeft,   // to the start of this or the previous word
+  kWordRight,  // to the end of this or the next word
+  kHome,       // the start of the text
+  kEnd,        // the end of the text
+};
+
+// What an edit did to the text, for a caller that keeps a copy (the multi-line input's cells).
+struct EditChange {
+  int at = 0;        // where it happened, in units
+  int removed = 0;   // units removed from there
+  int inserted = 0;  // units inserted there afterwards
+  bool changed = false;
+};
+
+class TextEdit {
+ public:
+  explicit TextEdit(EditLimits limits = {});
+
+  const std::u16string& Text() const { return text_; }
+  int CodePoints() const { return codePoints_; }
+  int Breaks() const { return breaks_; }
+  const EditLimits& Limits() const { return limits_; }
+
+  // Positions are in UTF-16 units, from 0 to Text().size(), never between two halves of a pair.
+  int Caret() const { return caret_; }
+  int Anchor() const { return anchor_; }  // the selection's other end; the caret when none
+  bool HasSelection() const { return caret_ != anchor_; }
+  std::pair<int, int> Selection() const;  // (start, end), start <= end
+  std::u16string SelectedText() const;
+
+  // Replaces the text, as much of it as fits, and forgets the undo history. Places the caret at
+  // the end with nothing selected.
+  void SetText(std::u16string_view text);
+  // Changes the limits; text beyond them is not cut.
+  void SetLimits(EditLimits limits) { limits_ = limits; }
+
+  // Moves the caret; extend keeps the anchor (Shift held), otherwise the selection goes. Left or
+  // Right without extend over a selection collapses it to that side.
+  void MoveCaret(CaretMove move, bool extend);
+  // Puts the caret at pos (clamped, and moved off the middle of a pair to its start).
+  void SetCaret(int pos, bool extend);
+  void SelectAll();
+  // Selects the word (or the run of spaces, or the single other character) around pos.
+  void SelectWordAt(int pos);
+
+  // Edits answer what they did. Each replaces the selection when there is one.
+  // Inserts as much of the text as fits the limits, whole code points only; control characters
+  // other than '\n' are left out, and '\n' too unless maxBreaks allows breaks. CR LF and lone CR
+  // become '\n'; a lone surrogate becomes U+FFFD.
+  EditChange Insert(std::u16string_view text);
+  EditChange DeleteBackward(bool word);  // Backspace; word: Ctrl+Backspace
+  EditChange DeleteForward(bool word);   // Delete; word: Ctrl+Delete
+  EditChange DeleteSelection();
+
+  // Undo and redo restore the text, caret and selection as they were. Typing runs, deletion runs
+  // and each paste or cut are single steps; moving the caret ends a run.
+  bool CanUndo() const;
+  bool CanRedo() const;
+  EditChange Undo();
+  EditChange Redo();
+  // The next edit starts a new undo step.
+  void EndUndoGroup();
+
+ private:
+  EditLimits limits_;
+  std::u16string text_;
+  int caret_ = 0;
+  int anchor_ = 0;
+  int codePoints_ = 0;
+  int breaks_ = 0;
+};
+
+// The position of the code point boundary before (after) pos, or pos itself at the text's end.
+int PreviousBoundary(std::u16string_view text, int pos);
+int NextBoundary(std::u16string_view text, int pos);
+
+}  // namespace brindlecove
