@@ -1,17 +1,20 @@
 // settings: a game's settings screen built from panels and layouts alone; below the window no
 // gadget is given a coordinate. Audio sliders with their values, a difficulty choice, a fullscreen
-// checkbox, a player name, an output meter, OK and Cancel, tooltips. The window resizes and the
-// screen follows. OK prints the choices and ends the program, as Cancel, Escape or closing do
-// without printing them. With --print-layout it prints where each gadget is after every layout.
+// checkbox, a player name that edits, an output meter, OK and Cancel, tooltips. The window
+// resizes and the screen follows. Everything works from the keyboard too: Tab moves between the
+// gadgets, Enter presses OK and Escape Cancel. OK prints the choices and ends the program, as
+// Cancel, Escape or closing do without printing them. With --print-layout it prints where each gadget is
+// after every layout.
 #include <brindlecove/gadgets/button.h>
 #include <brindlecove/gadgets/checkbox.h>
-#include <brindlecove/gadgets/input.h>
+#include <brindlecove/gadgets/focus.h>
 #include <brindlecove/gadgets/label.h>
 #include <brindlecove/gadgets/layout.h>
 #include <brindlecove/gadgets/panel.h>
 #include <brindlecove/gadgets/progress_bar.h>
 #include <brindlecove/gadgets/radio_group.h>
 #include <brindlecove/gadgets/slider.h>
+#include <brindlecove/gadgets/text_field.h>
 #include <brindlecove/gadgets/toolkit.h>
 #include <brindlecove/platform/canvas.h>
 #include <brindlecove/platform/image.h>
@@ -121,7 +124,7 @@ struct Screen {
   std::shared_ptr<TSlider> volume, music;
   std::shared_ptr<TRadioGroup> difficulty;
   std::shared_ptr<TCheckbox> fullscreen;
-  std::shared_ptr<TInput> name;
+  std::shared_ptr<TTextField> name;
   std::shared_ptr<TProgressBar> output;
   std::shared_ptr<TButton> ok, cancel;
   std::vector<std::pair<std::string, std::shared_ptr<TGadget>>> named;  // for --print-layout
@@ -189,10 +192,12 @@ void AddGame(Screen& screen, const Skin& skin) {
   game->AddToLayout(screen.fullscreen);
 
   auto player = Row(10);
-  screen.name = TInput::CreateInput(0, 0, 160, 24, skin.field, nullptr);
-  screen.name->InitInput(16, 1);
+  screen.name = TTextField::CreateTextField(0, 0, 160, 24, nullptr);
+  screen.name->InitTextField(16);
   screen.name->SetText("Player");
-  screen.name->SetTooltip("Click, then type; at most 16 letters", skin.tipBox);
+  screen.name->background = TBackground{};
+  screen.name->background.picture = skin.field;
+  screen.name->SetTooltip("At most 16 letters; Ctrl+Z undoes", skin.tipBox);
   player->AddToLayout(Label("Player name"), LayoutItem{.minWidth = 96});
   player->AddToLayout(screen.name, LayoutItem{.weight = 1});
   game->AddToLayout(player);
@@ -211,6 +216,8 @@ void AddButtons(Screen& screen, const Skin& skin) {
   buttons->AddToLayout(screen.cancel, LayoutItem{.minWidth = 96});
   buttons->AddToLayout(screen.ok, LayoutItem{.minWidth = 96});
   screen.root->AddToLayout(buttons, LayoutItem{.align = ItemAlign::kFill});
+  screen.root->defaultButton = screen.ok;
+  screen.root->cancelButton = screen.cancel;
   screen.named.insert(screen.named.end(), {{"cancel", screen.cancel}, {"ok", screen.ok}});
 }
 
@@ -254,6 +261,7 @@ int main(int argc, char** argv) {
   const bool printLayout = argc > 1 && std::string_view(argv[1]) == "--print-layout";
   StartPlatform(argc, argv);
   StartToolkit();
+  KeyboardFocus().SetNavigation(true);
   SetWindowTitle("settings");
   SetCanvasMinimumSize(480, 420);
   OpenCanvas(640, 480, 0, 60, kCanvasResizable);
@@ -276,13 +284,15 @@ int main(int argc, char** argv) {
     return 0;
   };
   bool laidOut = false;
-  while (!done && KeyHeld(kKeyEscape) == 0 && CloseRequested() == 0) {
+  while (!done && CloseRequested() == 0) {
     ClearCanvas();
     if (CanvasResized()) {
       screen.root->Resize(static_cast<float>(CanvasWidth()), static_cast<float>(CanvasHeight()));
       laidOut = false;
     }
     screen.root->Update(ButtonPresses(1));
+    // Escape with nothing focused is the program's: the toolkit did not take it.
+    if (KeyPresses(kKeyEscape) > 0 && !KeyboardFocus().TookKey()) done = true;
     if (printLayout && !laidOut) PrintLayout(screen);
     laidOut = true;
     screen.root->Draw();

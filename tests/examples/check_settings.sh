@@ -3,8 +3,8 @@
 # each size the program reports where its layouts put the gadgets, and the check holds them to it:
 # every gadget inside its panel and the window, rows aligned, nothing overlapping. The pixels must
 # agree: panels, buttons and values are drawn where the report says, and presses there reach them
-# (a difficulty, the checkbox, a slider's track). At the end typing replaces the player's name and
-# OK prints what was chosen. The shot at the first size is the README's picture: it must match
+# (a difficulty, the checkbox, a slider's track). Then the keyboard alone works every gadget,
+# edits the name, shows the focus ring and presses OK, which prints what was chosen. The shot at the first size is the README's picture: it must match
 # docs/settings.png pixel for pixel, or, given PICTURE, is written there instead.
 # Usage: check_settings.sh PROGRAM [PICTURE], from the repository root, on an X display.
 set -euo pipefail
@@ -150,20 +150,42 @@ for size in "${sizes[@]}"; do
   wait_until "$size_name: a click on the volume track did not change its value" value_moved
 done
 
-# The name: selected by a click, emptied with Backspace, typed anew; OK prints the choices.
-read -r x y < <(centre name)
-click "$x" "$y"
+# From here on the keyboard alone, through the display's own key events (XTEST), as a person
+# types: Tab walks the gadgets in the order they were made, and the keys work each one. A press
+# on no gadget first takes the focus from the slider pressed last.
+click 2 2
+xdotool windowfocus --sync "$program_window"
+keys() { xdotool key --delay 80 "$@"; pause; }
+keys Tab Home Right Right Right Right Right  # volume: 0, then five steps
+keys Tab Prior                                # music: a page up, 60 -> 70
+keys Tab Right                                # the difficulty after Easy
+keys Tab space                                # fullscreen, checked three times, off again
+keys Tab ctrl+a                               # the name, all of it selected
+xdotool type --delay 60 "Ada King"
 pause
-for _ in $(seq 8); do xdotool key --window "$program_window" BackSpace; done
-xdotool type --window "$program_window" "Ada"
-pause
-read -r x y < <(centre ok)
-click "$x" "$y"
-timeout 10 tail --pid="$program_pid" -f /dev/null || fail "OK did not end the program"
+# In the middle: after "Ada", a word typed, selected with Ctrl+Shift+Left and cut; a Backspace
+# joins the rest again, the word is pasted at the end, and an undo takes back what was typed last.
+keys Home ctrl+Right
+xdotool type --delay 60 " Byron"
+keys ctrl+shift+Left ctrl+x BackSpace End space ctrl+v
+xdotool type --delay 60 "X"
+keys ctrl+z
+# The focus ring shows only now that the keyboard is in use: Tab to Cancel draws it around it.
+keys Tab
+read -r x y w h < <(rect cancel)
+ring() { shot && [ "$(pixel "$((x - 1))" "$((y + h / 2))")" = "srgb(255,255,255)" ]; }
+wait_until "no focus ring around Cancel after Tab reached it" ring
+keys Tab shift+Tab shift+Tab  # OK, back to Cancel, back to the name
+keys Return                    # not the field's: the window's default button, OK
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "Enter did not press OK"
 wait "$program_pid" || fail "the program ended with a failure: $(cat "$program_work/stderr")"
 program_pid=
-grep -qx "name Ada" "$report" || fail "OK did not report the typed name: $(tail -n 5 "$report")"
-grep -qx "fullscreen 1" "$report" || fail "OK reports fullscreen off: checked 3 times"
-grep -qx "difficulty Easy" "$report" || fail "OK did not report Easy, chosen last"
+expect() { grep -qx "$1" "$report" || fail "$2: $(tail -n 5 "$report")"; }
+expect "volume 5" "Home and five steps right did not leave the volume at 5"
+expect "music 70" "Page Up did not raise the music by a tenth"
+expect "difficulty Normal" "Right did not choose the difficulty after Easy"
+expect "fullscreen 0" "Space did not uncheck fullscreen"
+expect "name Ada King Byron" "the name was not edited in the middle, cut, pasted and undone"
 echo "settings: three sizes laid out inside their panels, aligned, not overlapping; clicks reach" \
-  "the checkbox, a difficulty and a slider at each; typing and OK report the choices"
+  "the checkbox, a difficulty and a slider at each; then the keyboard alone sets each gadget," \
+  "edits the name in the middle with cut, paste and undo, shows the ring and presses OK"
