@@ -80,7 +80,8 @@ bool TButton::TakeKey(const KeyboardEvent& event) {
     Click();
     return true;
   }
-  const std::optional<KeyMove> move = PlainKey(event) ? RangeKeyMove(event.key, false) : std::nullopt;
+  const std::optional<KeyMove> move =
+      PlainKey(event) ? RangeKeyMove(event.key, false) : std::nullopt;
   if (typ != Kind::kRadio || !group_ || !move || move->reach != KeyReach::kStep) return false;
   TButton* next = group_->Neighbour(*this, move->direction < 0);
   if (next == nullptr) return true;

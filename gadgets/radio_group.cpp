@@ -48,7 +48,8 @@ TButton* TRadioGroup::Neighbour(const TButton& member, bool backward) const {
   const std::size_t count = members_.size();
   const std::size_t from = static_cast<std::size_t>(at - members_.begin());
   const std::size_t stride = backward ? count - 1 : 1;
-  for (std::size_t index = (from + stride) % count; index != from; index = (index + stride) % count) {
+  for (std::size_t index = (from + stride) % count; index != from;
+       index = (index + stride) % count) {
     if (Reachable(*members_[index])) return members_[index];
   }
   return nullptr;

@@ -88,7 +88,8 @@ bool TScrollBar::TakesFocus() const {
 }
 
 bool TScrollBar::TakeKey(const KeyboardEvent& event) {
-  const std::optional<KeyMove> move = PlainKey(event) ? RangeKeyMove(event.key, false) : std::nullopt;
+  const std::optional<KeyMove> move =
+      PlainKey(event) ? RangeKeyMove(event.key, false) : std::nullopt;
   if (!move) return false;
   if (move->reach == KeyReach::kEnd) {
     SetOffset(move->direction < 0 ? 0 : content_);

@@ -40,7 +40,8 @@ bool TSlider::TakesFocus() const {
 }
 
 bool TSlider::TakeKey(const KeyboardEvent& event) {
-  const std::optional<KeyMove> move = PlainKey(event) ? RangeKeyMove(event.key, true) : std::nullopt;
+  const std::optional<KeyMove> move =
+      PlainKey(event) ? RangeKeyMove(event.key, true) : std::nullopt;
   if (!move) return false;
   if (move->reach == KeyReach::kEnd) {
     SetValue(move->direction < 0 ? minValue : maxValue);
@@ -172,7 +173,8 @@ double TSlider::NextStop(int direction) const {
   const double whole = std::round(along);
   constexpr double kOnStop = 1e-9;
   double index = whole + direction;
-  if (std::abs(along - whole) > kOnStop) index = direction < 0 ? std::floor(along) : std::ceil(along);
+  if (std::abs(along - whole) > kOnStop)
+    index = direction < 0 ? std::floor(along) : std::ceil(along);
   return minValue + index * step;
 }
 

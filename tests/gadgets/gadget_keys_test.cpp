@@ -106,10 +106,14 @@ TEST_F(GadgetKeysTest, EveryGadgetTakesTheFocusAndKeysOnlyWhileNavigationIsOn) {
   auto checkbox = TCheckbox::CreateCheckbox(0, 0, 100, 20, MakeImage(), nullptr);
   auto dropdown = TDropdown::CreateDropdown(0, 0, 100, 20, nullptr, nullptr);
   dropdown->InitDropdown({"a", "b"}, 0);
-  const std::vector<std::shared_ptr<TGadget>> gadgets = {
-      MakeButton(TButton::kPushCode), MakeButton(TButton::kSwitchCode), checkbox,
-      MakeSlider(0, 10, 1, 5), MakeList(ListSelection::kSingle, 3), MakeBar(), dropdown,
-      MakeTabs()};
+  const std::vector<std::shared_ptr<TGadget>> gadgets = {MakeButton(TButton::kPushCode),
+                                                         MakeButton(TButton::kSwitchCode),
+                                                         checkbox,
+                                                         MakeSlider(0, 10, 1, 5),
+                                                         MakeList(ListSelection::kSingle, 3),
+                                                         MakeBar(),
+                                                         dropdown,
+                                                         MakeTabs()};
   for (const auto& gadget : gadgets) EXPECT_TRUE(gadget->TakesFocus()) << typeid(*gadget).name();
 
   KeyboardFocus().SetNavigation(false);
@@ -149,37 +153,47 @@ struct PressCase {
   std::uint8_t finalSwitch;
 };
 
+// A key press is a press inside: a push button's switch flips too, as under the pointer.
 TEST_F(GadgetKeysTest, SpaceOrEnterPressesAButtonOrCheckboxOnceAndRepeatsAndChordsDoNot) {
   const KeyboardEvent typedSpace{0, kNone, false, " "};
   const std::vector<PressCase> cases = {
-      {"push: space", TButton::kPushCode, {Key(kKeySpace)}, 1, 1, 0, 0},
-      {"push: enter", TButton::kPushCode, {Key(kKeyEnter)}, 1, 1, 0, 0},
-      {"push: held space", TButton::kPushCode, {Key(kKeySpace), Repeat(kKeySpace)}, 1, 1, 0, 0},
-      {"push: chords", TButton::kPushCode,
+      {"push: space", TButton::kPushCode, {Key(kKeySpace)}, 1, 1, 1, 1},
+      {"push: enter", TButton::kPushCode, {Key(kKeyEnter)}, 1, 1, 1, 1},
+      {"push: held space", TButton::kPushCode, {Key(kKeySpace), Repeat(kKeySpace)}, 1, 1, 1, 1},
+      {"push: chords",
+       TButton::kPushCode,
        {Key(kKeySpace, KeyModifiers::kCtrl), Key(kKeyEnter, KeyModifiers::kAlt),
         Key(kKeySpace, KeyModifiers::kShift)},
-       0, 0, 0, 0},
-      {"push: other keys and text", TButton::kPushCode,
-       {Key(KeyLetter('a')), Key(kKeyDown), typedSpace}, 0, 0, 0, 0},
+       0,
+       0,
+       0,
+       0},
+      {"push: other keys and text",
+       TButton::kPushCode,
+       {Key(KeyLetter('a')), Key(kKeyDown), typedSpace},
+       0,
+       0,
+       0,
+       0},
       {"switch: on", TButton::kSwitchCode, {Key(kKeySpace)}, 1, 1, 1, 1},
       {"switch: on and off", TButton::kSwitchCode, {Key(kKeySpace), Key(kKeyEnter)}, 2, 2, 1, 0},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // A checkbox is pressed as a switch button is.
-    std::vector<std::shared_ptr<TGadget>> gadgets = {MakeButton(c.kind)};
-    if (c.kind == TButton::kSwitchCode)
-      gadgets.push_back(TCheckbox::CreateCheckbox(0, 0, 100, 20, MakeImage(), nullptr));
-    for (const auto& gadget : gadgets) {
+    const auto check = [&c](TGadget& gadget) {
       Counter clicks;
       Counter switches;
-      gadget->OnClick = clicks.Callback();
-      gadget->OnSwitch = switches.Callback();
-      EXPECT_EQ(Feed(*gadget, c.keys), c.taken);
+      gadget.OnClick = clicks.Callback();
+      gadget.OnSwitch = switches.Callback();
+      EXPECT_EQ(Feed(gadget, c.keys), c.taken);
       EXPECT_EQ(clicks.calls, c.clicks);
       EXPECT_EQ(switches.calls, c.switchedOn);
-      EXPECT_EQ(gadget->switch_, c.finalSwitch);
-    }
+      EXPECT_EQ(gadget.switch_, c.finalSwitch);
+    };
+    check(*MakeButton(c.kind));
+    // A checkbox is pressed as a switch button is.
+    if (c.kind == TButton::kSwitchCode)
+      check(*TCheckbox::CreateCheckbox(0, 0, 100, 20, MakeImage(), nullptr));
   }
 }
 
@@ -241,8 +255,10 @@ TEST_F(RadioKeysTest, ArrowsPressTheNeighbourWrappingAroundAndTheFocusFollows) {
       {"down twice", {Key(kKeyDown), Repeat(kKeyDown)}, 3, 2},
       {"left", {Key(kKeyLeft)}, 0, 1},
       {"up wraps from the first to the last", {Key(kKeyUp), Key(kKeyUp)}, 3, 2},
-      {"right wraps from the last to the first", {Key(kKeyEnd), Key(kKeyRight), Key(kKeyRight),
-                                                  Key(kKeyRight)}, 0, 3},
+      {"right wraps from the last to the first",
+       {Key(kKeyEnd), Key(kKeyRight), Key(kKeyRight), Key(kKeyRight)},
+       0,
+       3},
   };
   for (const RadioCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,9 +335,9 @@ TEST_F(GadgetKeysTest, ScrollBarKeysStepPageAndGoToTheEnds) {
   Counter scrolls;
   bar->OnScroll = scrolls.Callback();
   const std::vector<std::pair<KeyboardEvent, float>> steps = {
-      {Key(kKeyDown), 20},     {Repeat(kKeyRight), 40}, {Key(kKeyPageDown), 140},
-      {Key(kKeyUp), 120},      {Key(kKeyPageUp), 20},   {Key(kKeyLeft), 0},
-      {Key(kKeyUp), 0},        {Key(kKeyEnd), 900},     {Key(kKeyPageDown), 900},
+      {Key(kKeyDown), 20}, {Repeat(kKeyRight), 40}, {Key(kKeyPageDown), 140},
+      {Key(kKeyUp), 120},  {Key(kKeyPageUp), 20},   {Key(kKeyLeft), 0},
+      {Key(kKeyUp), 0},    {Key(kKeyEnd), 900},     {Key(kKeyPageDown), 900},
       {Key(kKeyHome), 0},
   };
   for (const auto& [key, offset] : steps) {
@@ -346,13 +362,19 @@ TEST_F(GadgetKeysTest, SingleListKeysMoveTheSelectionIntoView) {
       {"down from none: the first", {Key(kKeyDown)}, 0, 1, 0},
       {"up from none: the first", {Key(kKeyUp)}, 0, 1, 0},
       {"down, held", {Key(kKeyDown), Repeat(kKeyDown), Repeat(kKeyDown)}, 2, 3, 0},
-      {"down past the view", {Key(kKeyHome), Key(kKeyDown), Key(kKeyDown), Key(kKeyDown),
-                              Key(kKeyDown)}, 4, 5, 20},
+      {"down past the view",
+       {Key(kKeyHome), Key(kKeyDown), Key(kKeyDown), Key(kKeyDown), Key(kKeyDown)},
+       4,
+       5,
+       20},
       {"up at the top", {Key(kKeyHome), Key(kKeyUp)}, 0, 1, 0},
       {"end", {Key(kKeyEnd)}, 9, 1, 120},
       {"end, then a page up", {Key(kKeyEnd), Key(kKeyPageUp)}, 5, 2, 100},
-      {"page down twice, then past the end", {Key(kKeyHome), Key(kKeyPageDown),
-       Key(kKeyPageDown), Key(kKeyPageDown)}, 9, 4, 120},
+      {"page down twice, then past the end",
+       {Key(kKeyHome), Key(kKeyPageDown), Key(kKeyPageDown), Key(kKeyPageDown)},
+       9,
+       4,
+       120},
       {"end, then home", {Key(kKeyEnd), Key(kKeyHome)}, 0, 2, 0},
   };
   for (const ListCase& c : cases) {
@@ -452,7 +474,8 @@ TEST_F(DropdownKeysTest, ClosedUpAndDownChooseAtOnceAndThePressKeysOpen) {
   EXPECT_FALSE(dropdown->TakeKey(Key(kKeyEscape)));
   EXPECT_FALSE(dropdown->TakeKey(Key(kKeyRight)));
 
-  for (const KeyboardEvent& opener : {Key(kKeySpace), Key(kKeyEnter), Key(kKeyDown, KeyModifiers::kAlt)}) {
+  for (const KeyboardEvent& opener :
+       {Key(kKeySpace), Key(kKeyEnter), Key(kKeyDown, KeyModifiers::kAlt)}) {
     SCOPED_TRACE(opener.key);
     EXPECT_TRUE(dropdown->TakeKey(opener));
     EXPECT_TRUE(dropdown->IsOpen());
@@ -495,8 +518,8 @@ TEST_F(GadgetKeysTest, TabsLeftAndRightSelectTheNeighbourWithoutWrapping) {
   Counter changes;
   tabs->OnChange = changes.Callback();
   const std::vector<std::pair<KeyboardEvent, std::size_t>> steps = {
-      {Key(kKeyLeft), 0}, {Key(kKeyRight), 1}, {Repeat(kKeyRight), 2},
-      {Key(kKeyRight), 2}, {Key(kKeyHome), 0}, {Key(kKeyEnd), 2},
+      {Key(kKeyLeft), 0},  {Key(kKeyRight), 1}, {Repeat(kKeyRight), 2},
+      {Key(kKeyRight), 2}, {Key(kKeyHome), 0},  {Key(kKeyEnd), 2},
   };
   for (const auto& [key, active] : steps) {
     EXPECT_TRUE(tabs->TakeKey(key)) << key.key;

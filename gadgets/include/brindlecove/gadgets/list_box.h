@@ -138,7 +138,7 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   std::optional<std::size_t> last_;
   std::optional<std::size_t> hover_;
   std::optional<std::size_t> cursor_;  // the keyboard's item
-  std::uint64_t revision_ = 0;  // counts changes of items and selection, for the look
+  std::uint64_t revision_ = 0;         // counts changes of items and selection, for the look
   std::shared_ptr<TScrollBar> bar_ = std::make_shared<TScrollBar>();
 };
 
