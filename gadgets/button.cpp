@@ -4,10 +4,12 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/radio_group.h"
 #include "brindlecove/platform/runtime.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/gadget_keys.h"
 #include "gadgets/gadget_picture.h"
 
 namespace brindlecove {
@@ -66,6 +68,26 @@ void TButton::ClickSwitch() {
     return;
   }
   group_->Select(*this);
+}
+
+bool TButton::TakesFocus() const {
+  if (!KeyboardFocus().Navigation()) return false;
+  return typ != Kind::kRadio || !group_ || group_->FocusStop() == this;
+}
+
+bool TButton::TakeKey(const KeyboardEvent& event) {
+  if (PressKey(event)) {
+    Click();
+    return true;
+  }
+  const std::optional<KeyMove> move =
+      PlainKey(event) ? RangeKeyMove(event.key, false) : std::nullopt;
+  if (typ != Kind::kRadio || !group_ || !move || move->reach != KeyReach::kStep) return false;
+  TButton* next = group_->Neighbour(*this, move->direction < 0);
+  if (next == nullptr) return true;
+  next->Click();
+  KeyboardFocus().SetFocus(next->weak_from_this().lock());
+  return true;
 }
 
 void TButton::ShowChild() {

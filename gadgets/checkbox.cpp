@@ -5,8 +5,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/gadget_keys.h"
 
 namespace brindlecove {
 namespace {
@@ -20,6 +22,16 @@ bool Inside(const GadgetRect& rect, float px, float py) {
 void TCheckbox::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
+}
+
+bool TCheckbox::TakesFocus() const {
+  return KeyboardFocus().Navigation();
+}
+
+bool TCheckbox::TakeKey(const KeyboardEvent& event) {
+  if (!PressKey(event)) return false;
+  Click();
+  return true;
 }
 
 void TCheckbox::Draw() {

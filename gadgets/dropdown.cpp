@@ -5,9 +5,11 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/keys.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "gadgets/gadget_keys.h"
 #include "gadgets/gadget_picture.h"
 
 namespace brindlecove {
@@ -141,7 +143,11 @@ void TDropdown::Open() {
   if (ChoiceCount() == 0) return;
   closing_ = false;
   PlaceList();
-  if (chosen_) list_->ScrollToItem(*chosen_);
+  if (chosen_) {
+    // The keys may have moved the list's selection since it was last chosen from.
+    list_->Select(*chosen_);
+    list_->ScrollToItem(*chosen_);
+  }
   PopupLayer().Show(list_, PopupKind::kPlain);
 }
 
@@ -158,6 +164,28 @@ void TDropdown::PlaceList() {
                                              static_cast<float>(platform.CanvasHeight()));
   list_->SetPostion(place.x, place.y);
   list_->Resize(place.width, place.height);
+}
+
+bool TDropdown::TakeKey(const KeyboardEvent& event) {
+  if (!KeyboardFocus().Navigation()) return false;
+  if (IsOpen()) {
+    if (event.key != kKeyEscape || !PlainKey(event)) return list_->TakeKey(event);
+    Close();
+    return true;
+  }
+  if (event.key == kKeyDown && event.modifiers == KeyModifiers::kAlt) {
+    Open();
+    return true;
+  }
+  if (!PlainKey(event) || !RangeKeyMove(event.key, false)) return TButton::TakeKey(event);
+  // Closed, the list moves its selection as when open, and the choice follows it at once.
+  if (!list_->TakeKey(event)) return false;
+  if (const auto selected = list_->Selected()) Choose(*selected);
+  return true;
+}
+
+void TDropdown::FocusChanged(bool focused) {
+  if (!focused) Close();
 }
 
 void TDropdown::ClickSwitch() {
@@ -202,6 +230,7 @@ std::shared_ptr<TDropdown> TDropdown::CreateDropdown(float x, float y, float w, 
     dropdown->arrowColor = Color::Rgb(200, 204, 214);
   }
   const std::weak_ptr<TDropdown> weak = dropdown;
+  dropdown->list_->tabStop = false;
   dropdown->list_->OnItemPress = [weak](TGadget& /*list*/) {
     if (const auto self = weak.lock()) self->Picked();
     return 0;

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "brindlecove/gadgets/clip_scope.h"
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/gadget_keys.h"
 #include "gadgets/list_items.h"
 
 namespace brindlecove {
@@ -16,6 +18,27 @@ namespace {
 
 constexpr float kTextIndent = 4;
 constexpr std::size_t kRowsShown = 3;  // what ContentSize asks room for
+
+// Where a move takes the keyboard's item among count items (at least one); with none yet, every
+// move but End starts at the first.
+std::size_t MovedItem(std::optional<std::size_t> from, const KeyMove& move, std::size_t page,
+                      std::size_t count) {
+  const std::size_t last = count - 1;
+  if (move.reach == KeyReach::kEnd) return move.direction < 0 ? 0 : last;
+  if (!from) return 0;
+  const std::size_t amount = move.reach == KeyReach::kPage ? page : 1;
+  if (move.direction < 0) return *from - std::min(*from, amount);
+  return *from + std::min(last - *from, amount);
+}
+
+// An item's index after another was removed; none when it was the one.
+void FollowRemoval(std::optional<std::size_t>& at, std::size_t removed) {
+  if (at == removed) {
+    at.reset();
+  } else if (at && *at > removed) {
+    --*at;
+  }
+}
 
 }  // namespace
 
@@ -79,6 +102,11 @@ void TListBox::DrawRow(std::size_t index, const GadgetRect& rows, float textHeig
     platform.DrawImageScaled(picture.get(), rows.x, top, row, row, 0);
     textX = rows.x + row + kTextIndent;
   }
+  if (selection == ListSelection::kMultiple && cursor_ == index && HasFocus()) {
+    TBackground outline;
+    outline.border = KeyboardFocus().ringColor;
+    outline.Draw({rows.x, top, rows.width, row});
+  }
   const ColorScope colour(chosen && selectedTextColor ? selectedTextColor : textColor);
   platform.DrawText(Utf8ToUtf16(items_->Text(index)), textX,
                     std::floor(top + (row - textHeight) / 2));
@@ -127,6 +155,7 @@ void TListBox::ItemsReplaced() {
   selected_.clear();
   last_.reset();
   hover_.reset();
+  cursor_.reset();
   ++revision_;
   FitScroll();
   bar_->SetOffset(0);
@@ -137,8 +166,8 @@ void TListBox::RemoveItem(std::size_t index) {
   items_->Remove(index);
   std::erase(selected_, index);
   for (std::size_t& chosen : selected_) chosen -= chosen > index ? 1 : 0;
-  if (last_ == index) last_.reset();
-  if (last_ && *last_ > index) --*last_;
+  FollowRemoval(last_, index);
+  FollowRemoval(cursor_, index);
   hover_.reset();
   ++revision_;
   FitScroll();
@@ -179,12 +208,57 @@ void TListBox::ClearSelection() {
 }
 
 void TListBox::PressItem(std::size_t index) {
+  if (index < items_->Count()) cursor_ = index;
+  Toggle(index);
+  RunCallback(OnItemPress, *this);
+}
+
+void TListBox::Toggle(std::size_t index) {
   if (selection == ListSelection::kMultiple && IsSelected(index)) {
     Deselect(index);
   } else {
     Select(index);
   }
-  RunCallback(OnItemPress, *this);
+}
+
+bool TListBox::TakesFocus() const {
+  return KeyboardFocus().Navigation() && tabStop;
+}
+
+bool TListBox::TakeKey(const KeyboardEvent& event) {
+  if (!PlainKey(event) || items_->Count() == 0) return false;
+  if (event.key == kKeyEnter) {
+    if (!last_) return false;
+    if (!event.repeat) RunCallback(OnItemPress, *this);
+    return true;
+  }
+  if (event.key == kKeySpace) {
+    cursor_ = KeyItem().value_or(0);
+    if (!event.repeat) Toggle(*cursor_);
+    return true;
+  }
+  const bool sideways = event.key == kKeyLeft || event.key == kKeyRight;
+  const std::optional<KeyMove> move = sideways ? std::nullopt : RangeKeyMove(event.key, false);
+  if (!move) return false;
+  MoveKeyItem(MovedItem(KeyItem(), *move, RowsShownWhole(), items_->Count()));
+  return true;
+}
+
+// In single mode the selection is where the keys are, also after Select.
+std::optional<std::size_t> TListBox::KeyItem() const {
+  return selection == ListSelection::kMultiple && cursor_ ? cursor_ : last_;
+}
+
+void TListBox::MoveKeyItem(std::size_t index) {
+  cursor_ = index;
+  ++revision_;
+  if (selection == ListSelection::kSingle) Select(index);
+  ScrollToItem(index);
+}
+
+std::size_t TListBox::RowsShownWhole() const {
+  const double rows = std::floor(RowsRect().height / double{RowStep()});
+  return rows >= 1 ? static_cast<std::size_t>(rows) : 1;
 }
 
 void TListBox::ScrollToItem(std::size_t index) {
@@ -273,7 +347,8 @@ void TListBox::AddLook(LookKey& look) const {
   }
   const TImageFont* rowFont = font ? font.get() : ActivePlatform().CurrentFont().get();
   look.Add(rowFont).Add(rowHeight).Add(barWidth).Add(revision_).Add(hover_.has_value());
-  look.Add(hover_.value_or(0));
+  look.Add(hover_.value_or(0)).Add(HasFocus());
+  AddColorLook(look, KeyboardFocus().ringColor);
   bar_->AddLook(look);
 }
 
@@ -282,6 +357,7 @@ std::shared_ptr<TListBox> TListBox::CreateListBox(float x, float y, float w, flo
   auto list = std::make_shared<TListBox>();
   list->InitGadget(x, y, w, h, nullptr, newParent);
   list->bar_ = TScrollBar::CreateScrollBar(x, y, list->barWidth, h, list);
+  list->bar_->tabStop = false;
   list->background.fill = Color::Rgb(30, 32, 38);
   list->background.border = Color::Rgb(70, 76, 88);
   list->selectionFill = Color::Rgb(52, 100, 190);

@@ -5,8 +5,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "gadgets/gadget_keys.h"
 
 namespace brindlecove {
 namespace {
@@ -79,6 +81,23 @@ void TScrollBar::Press(float along) {
   } else {
     SetOffset(along < thumb.start ? offset_ - view_ : offset_ + view_);
   }
+}
+
+bool TScrollBar::TakesFocus() const {
+  return KeyboardFocus().Navigation() && tabStop && Needed();
+}
+
+bool TScrollBar::TakeKey(const KeyboardEvent& event) {
+  const std::optional<KeyMove> move =
+      PlainKey(event) ? RangeKeyMove(event.key, false) : std::nullopt;
+  if (!move) return false;
+  if (move->reach == KeyReach::kEnd) {
+    SetOffset(move->direction < 0 ? 0 : content_);
+  } else {
+    const float length = move->reach == KeyReach::kPage ? view_ : step;
+    SetOffset(offset_ + static_cast<float>(move->direction) * length);
+  }
+  return true;
 }
 
 void TScrollBar::Draw() {

@@ -5,8 +5,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "gadgets/gadget_keys.h"
 
 namespace brindlecove {
 
@@ -31,6 +33,24 @@ void TSlider::Update(int hitCount) {
     const int steps = platform.WheelSteps();
     if (wasOver && steps != 0) SetValue(value + steps * WheelStep());
   }
+}
+
+bool TSlider::TakesFocus() const {
+  return KeyboardFocus().Navigation();
+}
+
+bool TSlider::TakeKey(const KeyboardEvent& event) {
+  const std::optional<KeyMove> move =
+      PlainKey(event) ? RangeKeyMove(event.key, true) : std::nullopt;
+  if (!move) return false;
+  if (move->reach == KeyReach::kEnd) {
+    SetValue(move->direction < 0 ? minValue : maxValue);
+  } else if (move->reach == KeyReach::kPage) {
+    SetValue(value + move->direction * std::max(page, WheelStep()));
+  } else {
+    SetValue(NextStop(move->direction));
+  }
+  return true;
 }
 
 void TSlider::Draw() {
@@ -143,6 +163,19 @@ double TSlider::Snapped(double wanted) const {
   // The top of a range that is no whole number of steps is a stop too.
   if (onStep > maxValue || maxValue - inRange < std::abs(inRange - onStep)) return maxValue;
   return onStep;
+}
+
+// From the top of a range that is no whole number of steps, the stop below is the last whole
+// step, not the one that rounding the value less a step gives.
+double TSlider::NextStop(int direction) const {
+  if (step <= 0) return value + direction * WheelStep();
+  const double along = (value - minValue) / step;
+  const double whole = std::round(along);
+  constexpr double kOnStop = 1e-9;
+  double index = whole + direction;
+  if (std::abs(along - whole) > kOnStop)
+    index = direction < 0 ? std::floor(along) : std::ceil(along);
+  return minValue + index * step;
 }
 
 double TSlider::WheelStep() const {

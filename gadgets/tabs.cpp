@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "brindlecove/gadgets/clip_scope.h"
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/gadget_keys.h"
 
 namespace brindlecove {
 
@@ -80,6 +82,24 @@ void TTabs::SelectTab(std::size_t index) {
   active_ = index;
   for (std::size_t at = 0; at < pages_.size(); ++at) pages_[at]->SetVisible(at == index ? 1 : 0);
   RunCallback(OnChange, *this);
+}
+
+bool TTabs::TakesFocus() const {
+  return KeyboardFocus().Navigation() && !pages_.empty();
+}
+
+bool TTabs::TakeKey(const KeyboardEvent& event) {
+  const bool row = PlainKey(event) && !UpOrDown(event.key) && !pages_.empty();
+  const std::optional<KeyMove> move = row ? RangeKeyMove(event.key, false) : std::nullopt;
+  if (!move || move->reach == KeyReach::kPage) return false;
+  if (move->reach == KeyReach::kEnd) {
+    SelectTab(move->direction < 0 ? 0 : pages_.size() - 1);
+  } else if (move->direction < 0) {
+    SelectTab(active_ - std::min<std::size_t>(active_, 1));
+  } else {
+    SelectTab(active_ + 1);
+  }
+  return true;
 }
 
 std::string TTabs::TabTitle(std::size_t index) const {

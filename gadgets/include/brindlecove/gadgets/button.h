@@ -94,6 +94,14 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // slices.
   void AddLook(LookKey& look) const override;
 
+  // While keyboard navigation is on; a radio button of a group only while it is the group's
+  // one stop (TRadioGroup::FocusStop), so that Tab passes a group in one step.
+  bool TakesFocus() const override;
+  // A plain Space or Enter presses the button (Click), as a press inside does; auto-repeats are
+  // ignored. A radio button of a group also takes the arrows: Left or Up presses the group's
+  // previous radio, Right or Down the next, wrapping around, and the focus follows.
+  bool TakeKey(const KeyboardEvent& event) override;
+
   // A radio button in a group turns on (staying on when it was) and the group's others off.
   void ClickSwitch() override;
   // A radio button shows its child when on and hides it when off; Update calls it.

@@ -35,6 +35,10 @@ class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
   // Where the box and the caption lie on the canvas.
   virtual GadgetRect BoxRect() const;
   virtual GadgetRect CaptionRect() const;
+  // While keyboard navigation is on.
+  bool TakesFocus() const override;
+  // A plain Space or Enter flips the box (Click), as a press on it does; auto-repeats are ignored.
+  bool TakeKey(const KeyboardEvent& event) override;
   // The base's look, and the caption, its font and colour, and the gap.
   void AddLook(LookKey& look) const override;
 

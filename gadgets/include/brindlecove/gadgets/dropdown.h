@@ -62,6 +62,15 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
   // Puts the open list in its place next to the dropdown.
   virtual void PlaceList();
   std::shared_ptr<TListBox> List() const { return list_; }
+  // While keyboard navigation is on, as a button. Closed: Space, Enter (as a press) or Alt+Down
+  // opens the list, and Up and Down choose the previous or next choice at once (OnChange). Open:
+  // Escape closes it without choosing, and the list takes the other keys as its own (Up, Down,
+  // Page Up, Page Down, Home, End move its selection; Enter chooses it as a press on the item
+  // would, and closes the list).
+  // Closed, Page Up, Page Down, Home and End choose as Up and Down do; Left and Right are left.
+  bool TakeKey(const KeyboardEvent& event) override;
+  // Losing the focus closes the list.
+  void FocusChanged(bool focused) override;
   // A press on the dropdown opens or closes the list; switch_ stays off.
   void ClickSwitch() override;
   // The button's look, and face, the arrow's colour and whether the list is open.

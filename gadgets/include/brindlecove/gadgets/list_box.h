@@ -70,7 +70,17 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   // Deselects every item, without OnSelect.
   virtual void ClearSelection();
   // What a press on an item does: single mode selects it, multiple toggles it; then OnItemPress.
+  // The keys go on from the item pressed.
   virtual void PressItem(std::size_t index);
+
+  // While keyboard navigation is on and the list is a tab stop.
+  bool TakesFocus() const override;
+  // Plain keys move the keyboard's item, scrolled into view: Up and Down one row, Page Up and
+  // Page Down the rows that show whole, Home and End to the ends; auto-repeats too. In single
+  // mode the selection goes with it (OnSelect); in multiple mode the item is outlined while the
+  // list has the focus, and Space selects or deselects it. Enter runs OnItemPress while an item is
+  // selected. An empty list takes no key.
+  bool TakeKey(const KeyboardEvent& event) override;
 
   // Scrolls as little as shows the item whole (past the end: ignored).
   void ScrollToItem(std::size_t index);
@@ -108,12 +118,18 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   float rowHeight = 0;  // 0 until InitListBox
   float barWidth = 12;
   ListSelection selection = ListSelection::kSingle;
+  // false: Tab passes the list by, since the gadget that shows it takes the keys (a dropdown's).
+  bool tabStop = true;
 
  private:
   float RowStep() const;
   GadgetRect InnerRect() const;
   void FitScroll();
   void Deselect(std::size_t index);
+  void Toggle(std::size_t index);
+  std::optional<std::size_t> KeyItem() const;
+  void MoveKeyItem(std::size_t index);
+  std::size_t RowsShownWhole() const;
   void DrawRow(std::size_t index, const GadgetRect& rows, float textHeight);
   void ItemsReplaced();
 
@@ -121,7 +137,8 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   std::vector<std::size_t> selected_;  // ascending
   std::optional<std::size_t> last_;
   std::optional<std::size_t> hover_;
-  std::uint64_t revision_ = 0;  // counts changes of items and selection, for the look
+  std::optional<std::size_t> cursor_;  // the keyboard's item
+  std::uint64_t revision_ = 0;         // counts changes of items and selection, for the look
   std::shared_ptr<TScrollBar> bar_ = std::make_shared<TScrollBar>();
 };
 

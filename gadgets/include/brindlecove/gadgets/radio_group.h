@@ -23,6 +23,12 @@ class BRINDLECOVE_GADGETS_EXPORT TRadioGroup {
   // The first radio button that is on, in the order they joined; null when none is.
   TButton* Selected() const;
   std::size_t Count() const { return members_.size(); }
+  // Where the keyboard focus stops in the group: the radio button that is on, or else the first
+  // radio button; of those only that are visible and enabled. Null when there is none.
+  TButton* FocusStop() const;
+  // The next visible and enabled radio button after this member (backward: before it), wrapping
+  // around; null when there is no other.
+  TButton* Neighbour(const TButton& member, bool backward) const;
 
   static std::shared_ptr<TRadioGroup> CreateRadioGroup();
 

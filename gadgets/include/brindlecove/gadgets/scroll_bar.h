@@ -58,6 +58,11 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   // The thumb on the canvas.
   GadgetRect ThumbRect() const;
   bool Dragging() const { return dragging_; }
+  // While keyboard navigation is on, the bar has something to move and it is a tab stop.
+  bool TakesFocus() const override;
+  // Plain keys, auto-repeats too, through SetOffset (so OnScroll runs): Up or Left one Step back,
+  // Down or Right one forward, Page Up or Page Down a view's length, Home and End to the ends.
+  bool TakeKey(const KeyboardEvent& event) override;
   // The base's look, and the parts, the range, the offset and whether the thumb is active.
   void AddLook(LookKey& look) const override;
 
@@ -73,6 +78,8 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   float step = 20;          // what one Step moves
   std::uint8_t vertical = 1;
   TGadgetCallback OnScroll;  // after each change of the offset
+  // false: Tab passes the bar by, since the gadget that owns it takes the keys (a list box's).
+  bool tabStop = true;
 
  protected:
   bool KeepsOwnDrawing() const override;

@@ -36,6 +36,12 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   virtual Vector2 KnobPos() const;
   // The value whose knob is centred on the point (along the track), before the steps apply.
   virtual double ValueAt(float px, float py) const;
+  // While keyboard navigation is on.
+  bool TakesFocus() const override;
+  // Plain keys, auto-repeats too, through SetValue (so OnChange runs): Left or Down to the stop
+  // below the value (a hundredth of the range when step is 0), Right or Up to the one above,
+  // Page Down or Page Up by page (at least that much), Home to minValue, End to maxValue.
+  bool TakeKey(const KeyboardEvent& event) override;
   // The base's look, and the knob's picture and place.
   void AddLook(LookKey& look) const override;
 
@@ -63,6 +69,7 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   bool KnobContains(float px, float py) const;
   double Snapped(double wanted) const;
   double WheelStep() const;
+  double NextStop(int direction) const;
 
   Vector2 grab_ = Vector2::Create();         // the pointer's place on the knob when the drag began
   Vector2 dragPointer_ = Vector2::Create();  // the pointer when the value last followed it

@@ -42,6 +42,11 @@ class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
   // Shows that page and hides the others; an index past the end is ignored. OnChange runs when
   // the active tab changed.
   virtual void SelectTab(std::size_t index);
+  // While keyboard navigation is on and there is a tab.
+  bool TakesFocus() const override;
+  // Plain keys, auto-repeats too, through SelectTab (so OnChange runs): Left and Right the
+  // previous and next tab, not wrapping around; Home and End the first and last.
+  bool TakeKey(const KeyboardEvent& event) override;
   // The title in UTF-8; empty past the end.
   std::string TabTitle(std::size_t index) const;
   // Null past the end.
