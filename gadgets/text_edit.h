@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "gadgets/edit_history.h"
+
 namespace brindlecove {
 
 struct EditLimits {
@@ -83,12 +85,24 @@ class TextEdit {
   void EndUndoGroup();
 
  private:
+  struct Room {
+    long long codePoints;
+    long long units;
+    long long breaks;
+  };
+  Room RoomWithout(int from, int to) const;
+  static std::u16string Fit(std::u16string_view text, Room room);
+  EditChange Replace(int at, int count, std::u16string_view with);
+  EditChange Apply(int from, int to, std::u16string inserted, EditKind kind);
+  int Target(CaretMove move) const;
+
   EditLimits limits_;
   std::u16string text_;
   int caret_ = 0;
   int anchor_ = 0;
   int codePoints_ = 0;
   int breaks_ = 0;
+  EditHistory history_;
 };
 
 // The position of the code point boundary before (after) pos, or pos itself at the text's end.
