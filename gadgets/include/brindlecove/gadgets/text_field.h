@@ -2,10 +2,13 @@
 // mask and a placeholder, in a proportional font.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
@@ -14,10 +17,15 @@
 
 namespace brindlecove {
 
+class TextEdit;
+
 // Made by CreateTextField, then InitTextField. A press gives it the keyboard focus (focus.h) and
 // places the caret; it edits while it has the focus. Positions are counted in code points.
 class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
  public:
+  TTextField();
+  ~TTextField() override;
+
   void Update(int hitCount) override;
   void Draw() override;
   Vector2 ContentSize() const override;
@@ -42,6 +50,10 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   // Selects from anchor to caret (clamped to the text).
   void SetSelection(int anchor, int caret);
   int MaxLength() const;
+  // Where the text is drawn: inside the border, less padding at the left and right.
+  GadgetRect TextArea() const;
+  // How far the text is scrolled to the left, in pixels.
+  float ScrollOffset() const { return scroll_; }
 
   // A field at (x, y), w x h; it takes nothing until InitTextField.
   static std::shared_ptr<TTextField> CreateTextField(float x, float y, float w, float h,
@@ -59,6 +71,48 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   int caretBlinkFrames = 30;  // shown this many frames, hidden as many; 0: always shown
   TGadgetCallback OnChange;   // after every edit that changed the text
   TGadgetCallback OnSubmit;   // Enter; while unset, Enter goes to the window's default button
+
+ private:
+  struct PointerPress {
+    int frame = -1000;  // frame_ of the last press that did not select a word
+    float x = 0;
+    float y = 0;
+    bool dragging = false;
+  };
+
+  bool TakeEdit(const KeyboardEvent& event);
+  bool TakeShortcut(const KeyboardEvent& event);
+  void Press(float px, float py);
+  void Paste();
+  void Changed(bool changed);
+  void CaretMoved();
+  // The caret stops of the text as shown (masked or not), one per UTF-16 unit of the text and
+  // one after it, measured again only when the text, font or mask changed.
+  const std::vector<int>& Stops();
+  int UnitNear(float px);
+  void Layout(float composingWidth);
+  void TellInputRect();
+  std::u16string Composing() const;
+  float LineHeight() const;
+  float TextTop() const;
+  bool CaretBlink();
+  void DrawSelection(float x, float y);
+  void DrawLine(float x, float y, const std::u16string& composing, float composingWidth);
+  void DrawRun(int from, int to, float x, float y);
+
+  std::unique_ptr<TextEdit> edit_;
+  std::u16string placeholder_;
+  int maxLength_ = 0;  // 0 until InitTextField
+  std::vector<int> stops_;
+  std::uint64_t revision_ = 1;  // counts changes of the text
+  std::uint64_t measuredRevision_ = 0;
+  const void* measuredFont_ = nullptr;
+  std::string measuredMask_;
+  float scroll_ = 0;
+  int frame_ = 0;       // counts updates, for telling a second press from a new one
+  int blinkFrame_ = 0;  // frames drawn since the caret last moved
+  PointerPress press_;
+  std::optional<std::array<int, 4>> inputRect_;  // last told to SetTextInputRect
 };
 
 }  // namespace brindlecove
