@@ -69,10 +69,11 @@ class TextFieldTest : public PlatformTest {
     platform.SetPointer(x, y);
     Frame(1);
   }
-  // The caret as drawn: the last one-pixel-wide rectangle.
+  // The caret as drawn: the last one-pixel-wide rectangle a line high (the border's sides are
+  // one pixel wide too, but as high as the field).
   std::optional<RectDraw> DrawnCaret() const {
     for (auto rect = platform.rects.rbegin(); rect != platform.rects.rend(); ++rect) {
-      if (rect->width == 1) return *rect;
+      if (rect->width == 1 && rect->height == 16) return *rect;
     }
     return std::nullopt;
   }
