@@ -39,9 +39,9 @@ TEST_F(CaretStopsTest, EachStopIsTheWidthOfTheTextBeforeIt) {
   const std::u16string texts[] = {
       u"",
       u"AVATAR Wave, To. LT",
-      u"A\U0001F600V",        // a surrogate pair, with no glyph here
-      u"A\u4E00V",            // a missing glyph between a kerned pair
-      u"x\xD800y\xDC00",      // lone halves
+      u"A\U0001F600V",          // a surrogate pair, with no glyph here
+      u"A\u4E00V",              // a missing glyph between a kerned pair
+      u"x\xD800y\xDC00",        // lone halves
       u"\u00c0V\u00e9e\u00ff",  // Latin-1
   };
   for (const FontRef& font : {DefaultFont(), *plain_, *kerned_}) {
@@ -49,8 +49,7 @@ TEST_F(CaretStopsTest, EachStopIsTheWidthOfTheTextBeforeIt) {
     for (const std::u16string& text : texts) {
       std::vector<int> stops{99, 99};  // replaced, not appended to
       CaretStops(text, stops);
-      EXPECT_EQ(stops, PrefixWidths(text))
-          << testing::PrintToString(text) << " in " << font->name;
+      EXPECT_EQ(stops, PrefixWidths(text)) << testing::PrintToString(text) << " in " << font->name;
     }
   }
 }

@@ -109,12 +109,7 @@ TEST(CanvasToWindowTest, CoversTheRectangleInWholeWindowUnits) {
       {"logical doubled", {640, 480}, 1, {320, 240}, {10, 20, 30, 40}, {20, 40, 60, 80}},
       {"past the left bar", {1000, 480}, 1, {320, 240}, {10, 20, 30, 40}, {200, 40, 60, 80}},
       {"shrunk: halves widen outward", {200, 200}, 1, {400, 300}, {3, 3, 3, 3}, {1, 26, 2, 2}},
-      {"logical on a dense display",
-       {500, 300},
-       2,
-       {320, 240},
-       {10, 20, 30, 40},
-       {62, 25, 38, 50}},
+      {"logical on a dense display", {500, 300}, 2, {320, 240}, {10, 20, 30, 40}, {62, 25, 38, 50}},
   };
   for (const RectCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -65,8 +65,10 @@ TEST_F(KeyboardEventsTest, KeysAndTextComeInTheOrderTheyHappened) {
   PushText("\xC3\xA9");
   PushKey(SDL_KEYDOWN, SDLK_AUDIOPLAY);  // no virtual key
   PushKey(SDL_KEYDOWN, SDLK_v, false, KMOD_RCTRL | KMOD_LALT);
-  PushText("a\xFF" "b\xE2\x82");  // invalid bytes dropped
-  PushText("\xFF");               // nothing valid: no event
+  PushText(
+      "a\xFF"
+      "b\xE2\x82");  // invalid bytes dropped
+  PushText("\xFF");  // nothing valid: no event
   PushText("\xF0\x9F\x98\x80");
   PushKey(SDL_KEYDOWN, SDLK_RETURN, true);
 
@@ -110,8 +112,8 @@ TEST_F(KeyboardEventsTest, CompositionShowsUntilCommitted) {
   PushEditing("\xE3\x81\x8B");
   EXPECT_EQ(ComposingText(), "\xE3\x81\x8B");
   EXPECT_EQ(ComposingText(), "\xE3\x81\x8B");  // reading leaves it
-  const std::string longer(40, 'k');          // beyond the plain event's buffer
-  PushLongEditing(longer + "\xE2\x82");       // a cut-off sequence is dropped
+  const std::string longer(40, 'k');           // beyond the plain event's buffer
+  PushLongEditing(longer + "\xE2\x82");        // a cut-off sequence is dropped
   EXPECT_EQ(ComposingText(), longer);
   PushEditing("");  // the method gave up composing
   EXPECT_EQ(ComposingText(), "");
@@ -164,14 +166,16 @@ TEST_F(KeyboardEventsTest, ClipboardTextUpToConvertsNoFurtherThanAsked) {
     std::u16string text;
   };
   const Case cases[] = {
-      {0, u""},          {1, u"a"},
+      {0, u""},
+      {1, u"a"},
       {3, u"ab\u00e9"},  // the invalid byte takes no unit
       {4, u"ab\u00e9"},  // a surrogate pair is not split
       {5, u"ab\u00e9\U0001F600"},
       {6, u"ab\u00e9\U0001F600z"},
       {1000, u"ab\u00e9\U0001F600z"},
   };
-  for (const Case& test : cases) EXPECT_EQ(ClipboardTextUpTo(test.maxUnits), test.text) << test.maxUnits;
+  for (const Case& test : cases)
+    EXPECT_EQ(ClipboardTextUpTo(test.maxUnits), test.text) << test.maxUnits;
   EXPECT_EQ(ClipboardText(), u"ab\u00e9\U0001F600z");
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
