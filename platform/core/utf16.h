@@ -25,19 +25,24 @@ inline void AppendUtf16(std::u16string& out, char32_t code) {
   out += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
 }
 
-// Calls visit(code) for each code point. A lone surrogate comes through as itself, which no font
-// has a glyph for.
+// Calls visit(code, at) for each code point, `at` being the index of its first unit. A lone
+// surrogate comes through as itself, which no font has a glyph for.
+template <typename Visit>
+void ForEachCodePointAt(std::u16string_view text, Visit&& visit) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t start = at;
+    char32_t code = text[at];
+    if (IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
+    }
+    visit(code, start);
+  }
+}
+
+// Calls visit(code) for each code point, as ForEachCodePointAt.
 template <typename Visit>
 void ForEachCodePoint(std::u16string_view text, Visit&& visit) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char16_t unit = text[at];
-    if (IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
-      const char16_t low = text[++at];
-      visit(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
-    } else {
-      visit(static_cast<char32_t>(unit));
-    }
-  }
+  ForEachCodePointAt(text, [&visit](char32_t code, std::size_t /*at*/) { visit(code); });
 }
 
 }  // namespace brindlecove

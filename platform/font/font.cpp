@@ -4,6 +4,7 @@
 
 #include "brindlecove/platform/utf8.h"
 #include "platform/core/utf16.h"
+#include "platform/font/pen.h"
 
 namespace brindlecove {
 namespace {
@@ -20,6 +21,12 @@ const Glyph* TImageFont::Find(char32_t code) const {
   return found == glyphs.end() ? nullptr : &found->second;
 }
 
+int TImageFont::Kerning(char32_t left, char32_t right) const {
+  if (kerning.empty()) return 0;
+  const auto found = kerning.find(KerningPair(left, right));
+  return found == kerning.end() ? 0 : found->second;
+}
+
 void SetCurrentFont(FontRef font) {
   if (font == nullptr) font = DefaultFont();
   CurrentFontSlot() = std::move(font);
@@ -30,16 +37,24 @@ const FontRef& CurrentFont() {
 }
 
 int TextWidth(std::u16string_view text) {
-  const TImageFont& font = *CurrentFont();
-  int width = 0;
-  ForEachCodePoint(text, [&](char32_t code) {
-    if (const Glyph* glyph = font.Find(code)) width += glyph->advance;
-  });
-  return width;
+  Pen pen(*CurrentFont());
+  ForEachCodePoint(text, [&pen](char32_t code) { pen.Step(code); });
+  return pen.X();
 }
 
 int TextWidth(std::string_view text) {
   return TextWidth(Utf8ToUtf16(text));
+}
+
+void CaretStops(std::u16string_view text, std::vector<int>& stops) {
+  stops.assign(text.size() + 1, 0);
+  Pen pen(*CurrentFont());
+  ForEachCodePointAt(text, [&](char32_t code, std::size_t at) {
+    stops[at] = pen.X();
+    if (code >= 0x10000) stops[at + 1] = pen.X();
+    pen.Step(code);
+  });
+  stops[text.size()] = pen.X();
 }
 
 int TextHeight() {

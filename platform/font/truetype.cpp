@@ -168,6 +168,28 @@ Result<std::vector<GlyphPicture>> RenderGlyphs(FT_Face face, int sizePixels, int
   return pictures;
 }
 
+// Every pair of the loaded glyphs that the kern table moves by a whole pixel or more, at the
+// face's size, rounded to the grid as the advances are.
+void ReadKerning(FT_Face face, const std::vector<GlyphPicture>& pictures, TImageFont& font) {
+  std::vector<FT_UInt> indices;
+  indices.reserve(pictures.size());
+  for (const GlyphPicture& picture : pictures) {
+    indices.push_back(FT_Get_Char_Index(face, picture.code));
+  }
+  for (std::size_t left = 0; left < pictures.size(); ++left) {
+    for (std::size_t right = 0; right < pictures.size(); ++right) {
+      FT_Vector delta{};
+      if (FT_Get_Kerning(face, indices[left], indices[right], FT_KERNING_DEFAULT, &delta) !=
+          FT_Err_Ok) {
+        continue;
+      }
+      if (const int pixels = RoundPixels(delta.x); pixels != 0) {
+        font.kerning.emplace(KerningPair(pictures[left].code, pictures[right].code), pixels);
+      }
+    }
+  }
+}
+
 Result<void> RasteriseFace(FT_Face face, int sizePixels, int style, TImageFont& font) {
   const FT_Size_Metrics& metrics = face->size->metrics;
   const int ascender = CeilPixels(metrics.ascender);
@@ -177,6 +199,7 @@ Result<void> RasteriseFace(FT_Face face, int sizePixels, int style, TImageFont& 
   font.smooth = (style & kFontSmooth) != 0;
   auto pictures = RenderGlyphs(face, sizePixels, ascender, font.smooth);
   if (!pictures) return pictures.failure();
+  if ((style & kFontKerning) != 0 && FT_HAS_KERNING(face)) ReadKerning(face, *pictures, font);
   PackAtlas(std::move(*pictures), font);
   return {};
 }

@@ -44,6 +44,19 @@ class RealPlatform final : public ToolkitPlatform {
   }
   std::u16string ClipboardText() override { return brindlecove::ClipboardText(); }
   void SetClipboardText(std::u16string_view text) override { brindlecove::SetClipboardText(text); }
+  std::u16string ClipboardTextUpTo(std::size_t maxUnits) override {
+    return brindlecove::ClipboardTextUpTo(maxUnits);
+  }
+  bool NextKeyboardEvent(KeyboardEvent& event) override {
+    return brindlecove::NextKeyboardEvent(event);
+  }
+  std::string ComposingText() override { return brindlecove::ComposingText(); }
+  void SetTextInputRect(int x, int y, int width, int height) override {
+    brindlecove::SetTextInputRect(x, y, width, height);
+  }
+  void CaretStops(std::u16string_view text, std::vector<int>& stops) override {
+    brindlecove::CaretStops(text, stops);
+  }
   void SetClip(float x, float y, float width, float height) override {
     SetClipRect(x, y, width, height);
   }

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/core/utf16.h"
+#include "platform/font/pen.h"
 
 namespace brindlecove {
 namespace {
@@ -22,23 +23,20 @@ std::vector<QuadInstance> BuildRun(std::u16string_view text, const TImageFont& f
                                    const GpuTexture& texture) {
   std::vector<QuadInstance> quads;
   const TexelPoint origin = texture.FrameOrigin(0);
-  float penX = 0;
+  Pen pen(font);
   ForEachCodePoint(text, [&](char32_t code) {
-    const Glyph* glyph = font.Find(code);
-    if (glyph == nullptr) return;
-    if (InsideAtlas(*glyph, font)) {
-      quads.push_back({penX + static_cast<float>(glyph->offsetX),
-                       static_cast<float>(glyph->offsetY),
-                       static_cast<float>(glyph->width),
-                       static_cast<float>(glyph->height),
-                       static_cast<std::uint16_t>(origin.x + glyph->atlasX),
-                       static_cast<std::uint16_t>(origin.y + glyph->atlasY),
-                       static_cast<std::uint16_t>(glyph->width),
-                       static_cast<std::uint16_t>(glyph->height),
-                       texture.Mode(),
-                       {}});
-    }
-    penX += static_cast<float>(glyph->advance);
+    const Glyph* glyph = pen.Step(code);
+    if (glyph == nullptr || !InsideAtlas(*glyph, font)) return;
+    quads.push_back({static_cast<float>(pen.GlyphX() + glyph->offsetX),
+                     static_cast<float>(glyph->offsetY),
+                     static_cast<float>(glyph->width),
+                     static_cast<float>(glyph->height),
+                     static_cast<std::uint16_t>(origin.x + glyph->atlasX),
+                     static_cast<std::uint16_t>(origin.y + glyph->atlasY),
+                     static_cast<std::uint16_t>(glyph->width),
+                     static_cast<std::uint16_t>(glyph->height),
+                     texture.Mode(),
+                     {}});
   });
   return quads;
 }

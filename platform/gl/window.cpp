@@ -70,6 +70,15 @@ void AskForCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// A composition longer than SDL's 32-byte event buffer then comes whole (SDL_TEXTEDITING_EXT)
+// instead of cut off. SDL keeps sending the composition, which a text field draws in place
+// itself; the system's list of choices stays on too (only Windows' input methods would hide
+// it), since the toolkit draws none. The environment still overrides either.
+void AskForWholeCompositions() {
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+}
+
 Result<void> CheckDrawable(SDL_Window* window, SDL_GLContext context) {
   if (window == nullptr) return Fail(SdlError("no OpenGL window"));
   if (context == nullptr) return Fail(SdlError("no OpenGL 3.3 core context"));
@@ -87,6 +96,7 @@ Result<void> RequireOpenGl33() {
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const std::string& title, int width, int height,
                                                  const WindowOptions& options) {
+  AskForWholeCompositions();
   const Result<void> video = StartVideo();
   if (!video) return video.failure();
   AskForCoreContext();

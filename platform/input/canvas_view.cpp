@@ -17,6 +17,24 @@ int ToCanvas(double position, int pictureStart, int pictureExtent, int canvasExt
       std::floor((position - pictureStart) * canvasExtent / static_cast<double>(pictureExtent)));
 }
 
+// A stretch of canvas units along one axis as the whole window units that cover it.
+struct WindowSpan {
+  int start = 0;
+  int extent = 0;
+};
+WindowSpan ToWindow(int start, int extent, int pictureStart, int pictureExtent, int canvasExtent,
+                    float density) {
+  if (canvasExtent <= 0 || density <= 0) return {};
+  const auto window = [&](int position) {
+    const double pixels =
+        pictureStart + static_cast<double>(position) * pictureExtent / canvasExtent;
+    return pixels / density;
+  };
+  const double first = std::floor(window(start));
+  const double last = std::ceil(window(start + extent));
+  return {static_cast<int>(first), static_cast<int>(last - first)};
+}
+
 }  // namespace
 
 CanvasView FitCanvasView(ViewSize window, float density, ViewSize logical) {
@@ -42,6 +60,15 @@ CanvasPoint WindowToCanvas(const CanvasView& view, float density, int x, int y) 
                    view.canvas.width),
           ToCanvas(static_cast<double>(y) * density, view.pictureY, view.picture.height,
                    view.canvas.height)};
+}
+
+WindowRect CanvasToWindow(const CanvasView& view, float density, int x, int y, int width,
+                          int height) {
+  const WindowSpan across =
+      ToWindow(x, width, view.pictureX, view.picture.width, view.canvas.width, density);
+  const WindowSpan down =
+      ToWindow(y, height, view.pictureY, view.picture.height, view.canvas.height, density);
+  return {across.start, down.start, across.extent, down.extent};
 }
 
 void ViewTracker::Begin(ViewSize window, bool followWindow, float density) {
@@ -74,6 +101,11 @@ void ViewTracker::Refit() {
 
 CanvasPoint ViewTracker::ToCanvas(int x, int y) const {
   return view_ ? WindowToCanvas(*view_, density_, x, y) : CanvasPoint{x, y};
+}
+
+WindowRect ViewTracker::ToWindow(int x, int y, int width, int height) const {
+  return view_ ? CanvasToWindow(*view_, density_, x, y, width, height)
+               : WindowRect{x, y, width, height};
 }
 
 }  // namespace brindlecove

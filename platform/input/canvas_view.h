@@ -41,6 +41,18 @@ struct CanvasPoint {
 BRINDLECOVE_INPUT_EXPORT CanvasPoint WindowToCanvas(const CanvasView& view, float density, int x,
                                                     int y);
 
+// A rectangle in window units, as SDL places things over a window.
+struct WindowRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowRect&) const = default;
+};
+// The other way: the whole window units that cover a rectangle of the canvas.
+BRINDLECOVE_INPUT_EXPORT WindowRect CanvasToWindow(const CanvasView& view, float density, int x,
+                                                   int y, int width, int height);
+
 // The toolkit's own canvas's view as the window's events have told it so far: polled input maps
 // the pointer through it, and the canvas draws by it, so that both follow the same events.
 class BRINDLECOVE_INPUT_EXPORT ViewTracker {
@@ -56,6 +68,8 @@ class BRINDLECOVE_INPUT_EXPORT ViewTracker {
   const std::optional<CanvasView>& View() const { return view_; }
   // Unchanged while no canvas is open (a host's window maps its own events).
   CanvasPoint ToCanvas(int x, int y) const;
+  // Unchanged while no canvas is open.
+  WindowRect ToWindow(int x, int y, int width, int height) const;
 
  private:
   void Refit();

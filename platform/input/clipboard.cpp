@@ -1,6 +1,8 @@
 // The system clipboard through SDL, which keeps its text as UTF-8.
 #include <SDL.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "brindlecove/platform/input.h"
@@ -27,17 +29,27 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 }  // namespace
 
-std::u16string ClipboardText() {
+// Converts only as far as maxUnits reaches: a paste into a short field need not turn megabytes
+// into UTF-16 first.
+std::u16string ClipboardTextUpTo(std::size_t maxUnits) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return {};
   char* utf8 = SDL_GetClipboardText();
   if (utf8 == nullptr) return {};
   const std::string_view text(utf8);
   std::u16string units;
+  units.reserve(std::min(maxUnits, text.size()));
   for (std::size_t pos = 0; pos < text.size();) {
-    if (const auto code = NextCodePoint(text, pos)) AppendUtf16(units, *code);
+    const auto code = NextCodePoint(text, pos);
+    if (!code) continue;
+    if (units.size() + (*code < 0x10000 ? 1 : 2) > maxUnits) break;
+    AppendUtf16(units, *code);
   }
   SDL_free(utf8);
   return units;
+}
+
+std::u16string ClipboardText() {
+  return ClipboardTextUpTo(std::numeric_limits<std::size_t>::max());
 }
 
 void SetClipboardText(std::u16string_view text) {

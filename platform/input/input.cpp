@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +31,11 @@ struct InputState {
   ViewTracker view;
   bool closeRequested = false;
   TypedQueue typed;
+  KeyboardQueue keyboard;
+  std::string composing;  // UTF-8, as the input method last sent it
+  // Last handed to SDL, in window units: an input method may be asked over D-Bus, so a field
+  // that sets the same place every frame costs nothing.
+  std::optional<WindowRect> textInputRect;
   InputSource source = InputSource::kPumped;
   bool pumpedThisFrame = false;
 };
@@ -67,10 +73,17 @@ void ClearKeys() {
   state.shortcutPresses = {};
 }
 
-void ClearHeldAndQueued() {
+// Typed, composed and queued keyboard input: a flush or a focus change drops it all at once.
+void ClearKeyboardInput() {
   ClearKeys();
-  state.presses = {};
   state.typed.Clear();
+  state.keyboard.Clear();
+  state.composing.clear();
+}
+
+void ClearHeldAndQueued() {
+  ClearKeyboardInput();
+  state.presses = {};
   state.buttonsHeld = {};
   state.wheelSteps = 0;
 }
@@ -98,12 +111,12 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
 
 // The event's own modifiers, not the keyboard's state after the frame's events: a quick Ctrl+V
 // lets go of Ctrl in the same frame.
-int ModifierIndex(Uint16 sdlModifiers) {
+KeyModifiers ModifiersOf(Uint16 sdlModifiers) {
   int index = 0;
   if ((sdlModifiers & KMOD_SHIFT) != 0) index |= static_cast<int>(KeyModifiers::kShift);
   if ((sdlModifiers & KMOD_CTRL) != 0) index |= static_cast<int>(KeyModifiers::kCtrl);
   if ((sdlModifiers & KMOD_ALT) != 0) index |= static_cast<int>(KeyModifiers::kAlt);
-  return index;
+  return static_cast<KeyModifiers>(index);
 }
 
 void OnKeyDown(const SDL_KeyboardEvent& event) {
@@ -114,10 +127,13 @@ void OnKeyDown(const SDL_KeyboardEvent& event) {
   // until it is pressed again, whatever its auto-repeat does. Nor do repeats count as presses:
   // a held Ctrl+V pastes once.
   const int virtualKey = VirtualKeyOf(key);
-  if (virtualKey != 0 && event.repeat == 0) {
+  if (virtualKey == 0) return;
+  const KeyModifiers modifiers = ModifiersOf(event.keysym.mod);
+  state.keyboard.Push(KeyboardEvent{virtualKey, modifiers, event.repeat != 0, {}});
+  if (event.repeat == 0) {
     state.keysHeld[virtualKey] = true;
     ++state.keyPresses[virtualKey];
-    ++state.shortcutPresses[virtualKey][ModifierIndex(event.keysym.mod)];
+    ++state.shortcutPresses[virtualKey][static_cast<int>(modifiers)];
   }
 }
 
@@ -126,12 +142,28 @@ void OnKeyUp(const SDL_KeyboardEvent& event) {
   if (virtualKey != 0) state.keysHeld[virtualKey] = false;
 }
 
+// Up to the first NUL, within the event's buffer.
+template <std::size_t size>
+std::string_view BufferText(const char (&buffer)[size]) {
+  const std::string_view text(buffer, size);
+  return text.substr(0, text.find('\0'));
+}
+
 void OnTextInput(const SDL_TextInputEvent& event) {
-  std::string_view text(event.text, sizeof event.text);
-  text = text.substr(0, text.find('\0'));
+  const std::string_view text = BufferText(event.text);
   for (std::size_t pos = 0; pos < text.size();) {
     if (const auto code = NextCodePoint(text, pos)) state.typed.Push(*code);
   }
+  // Committed text ends the composition it came from.
+  state.composing.clear();
+  std::string valid = ValidUtf8(text);
+  if (!valid.empty()) {
+    state.keyboard.Push(KeyboardEvent{0, KeyModifiers::kNone, false, std::move(valid)});
+  }
+}
+
+void OnTextEditing(std::string_view text) {
+  state.composing = ValidUtf8(text);
 }
 
 void MovePointer(int x, int y) {
@@ -162,6 +194,8 @@ void TakeQueuedEvents() {
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     ProcessInputEvent(event);
+    // Its text is ours to free once taken from the queue; a host frees the events it forwards.
+    if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
   }
 }
 
@@ -203,6 +237,12 @@ void ProcessInputEvent(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       OnTextInput(event.text);
+      break;
+    case SDL_TEXTEDITING:
+      OnTextEditing(BufferText(event.edit.text));
+      break;
+    case SDL_TEXTEDITING_EXT:
+      OnTextEditing(event.editExt.text != nullptr ? event.editExt.text : "");
       break;
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y);
@@ -312,8 +352,27 @@ int NextTypedChar() {
 
 void FlushKeyboard() {
   ProcessWaitingEvents();
-  state.typed.Clear();
-  ClearKeys();
+  ClearKeyboardInput();
+}
+
+bool NextKeyboardEvent(KeyboardEvent& event) {
+  ProcessWaitingEvents();
+  return state.keyboard.Pop(event);
+}
+
+std::string ComposingText() {
+  ProcessWaitingEvents();
+  return state.composing;
+}
+
+void SetTextInputRect(int x, int y, int width, int height) {
+  ProcessWaitingEvents();  // the window's size as this frame's events left it
+  const WindowRect rect = state.view.ToWindow(x, y, width, height);
+  if (rect == state.textInputRect || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  state.textInputRect = rect;
+  SDL_Rect sdlRect{rect.x, rect.y, rect.width, rect.height};
+  const DisplayCallScope displayCall;
+  SDL_SetTextInputRect(&sdlRect);
 }
 
 void HideSystemPointer() {

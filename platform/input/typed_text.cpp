@@ -1,5 +1,7 @@
 #include "platform/input/typed_text.h"
 
+#include <utility>
+
 namespace brindlecove {
 namespace {
 
@@ -38,6 +40,15 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
   return code;
 }
 
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (NextCodePoint(text, pos)) valid.append(text.substr(start, pos - start));
+  }
+  return valid;
+}
+
 void TypedQueue::Push(char32_t code) {
   if (code == 0) return;  // would read as an empty queue
   std::array<char16_t, 2> units{};
@@ -63,6 +74,18 @@ int TypedQueue::Pop() {
   head_ = (head_ + 1) % units_.size();
   --count_;
   return unit;
+}
+
+void KeyboardQueue::Push(KeyboardEvent event) {
+  if (events_.size() == kKeyboardQueueCapacity) events_.pop_front();
+  events_.push_back(std::move(event));
+}
+
+bool KeyboardQueue::Pop(KeyboardEvent& event) {
+  if (events_.empty()) return false;
+  event = std::move(events_.front());
+  events_.pop_front();
+  return true;
 }
 
 }  // namespace brindlecove

@@ -93,10 +93,37 @@ TEST(WindowToCanvasTest, MapsThePointerOntoWhatIsDrawn) {
   }
 }
 
+struct RectCase {
+  const char* name;
+  ViewSize window;
+  float density;
+  ViewSize logical;
+  WindowRect canvas;  // canvas units, as a text field gives its place
+  WindowRect expected;
+};
+
+TEST(CanvasToWindowTest, CoversTheRectangleInWholeWindowUnits) {
+  const RectCase cases[] = {
+      {"the window itself", {800, 600}, 1, {}, {10, 20, 30, 40}, {10, 20, 30, 40}},
+      {"dense: units stay the window's", {800, 600}, 2, {}, {10, 20, 30, 40}, {10, 20, 30, 40}},
+      {"logical doubled", {640, 480}, 1, {320, 240}, {10, 20, 30, 40}, {20, 40, 60, 80}},
+      {"past the left bar", {1000, 480}, 1, {320, 240}, {10, 20, 30, 40}, {200, 40, 60, 80}},
+      {"shrunk: halves widen outward", {200, 200}, 1, {400, 300}, {3, 3, 3, 3}, {1, 26, 2, 2}},
+      {"logical on a dense display", {500, 300}, 2, {320, 240}, {10, 20, 30, 40}, {62, 25, 38, 50}},
+  };
+  for (const RectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CanvasView view = FitCanvasView(c.window, c.density, c.logical);
+    const WindowRect& r = c.canvas;
+    EXPECT_EQ(CanvasToWindow(view, c.density, r.x, r.y, r.width, r.height), c.expected);
+  }
+}
+
 TEST(ViewTrackerTest, FollowsTheWindowOnlyWhenAskedAndKeepsTheLogicalSize) {
   ViewTracker tracker;
   EXPECT_FALSE(tracker.View());
   EXPECT_EQ(tracker.ToCanvas(7, 9), (CanvasPoint{7, 9})) << "no canvas: left alone";
+  EXPECT_EQ(tracker.ToWindow(7, 9, 2, 3), (WindowRect{7, 9, 2, 3})) << "no canvas: left alone";
 
   tracker.Begin({400, 300}, false, 1);
   tracker.WindowResized({200, 100});
@@ -111,6 +138,7 @@ TEST(ViewTrackerTest, FollowsTheWindowOnlyWhenAskedAndKeepsTheLogicalSize) {
   tracker.SetLogicalSize({100, 100});
   EXPECT_EQ(tracker.View()->canvas, (ViewSize{100, 100}));
   EXPECT_EQ(tracker.ToCanvas(199, 99), (CanvasPoint{149, 99}));
+  EXPECT_EQ(tracker.ToWindow(20, 10, 10, 10), (WindowRect{70, 10, 10, 10}));
   tracker.End();
   EXPECT_FALSE(tracker.View());
   tracker.Begin({300, 300}, false, 1);

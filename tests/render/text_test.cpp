@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "brindlecove/platform/font.h"
 #include "tests/render/render_test_support.h"
 
@@ -54,6 +57,27 @@ TEST_F(DrawTextTest, TrueTypeTextStaysWithinItsMeasuredBox) {
   const int inside = InkCount(30, 20, width, height);
   EXPECT_GT(inside, 20);
   EXPECT_EQ(InkCount(0, 0, kCanvasWidth, kCanvasHeight), inside);
+}
+
+// Drawing a pair in one text puts the second glyph where measuring puts it: kerned by the
+// font's pair when loaded with kerning, at the plain advance otherwise.
+TEST_F(DrawTextTest, GlyphsAreDrawnWhereTheTextIsMeasured) {
+  constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::vector<std::vector<std::uint8_t>> pairs;
+  for (const int style : {0, static_cast<int>(kFontKerning)}) {
+    const FontRef font = LoadImageFont(kDejaVu, 20, style);
+    ASSERT_NE(font, nullptr);
+    SetCurrentFont(font);
+    ClearCanvas();
+    DrawText(u"AV", 10, 10);
+    const auto together = ReadCanvasPixels(0, 0, kCanvasWidth, kCanvasHeight);
+    ClearCanvas();
+    DrawText(u"A", 10, 10);
+    DrawText(u"V", static_cast<float>(10 + TextWidth(u"AV") - TextWidth(u"V")), 10);
+    EXPECT_EQ(together, ReadCanvasPixels(0, 0, kCanvasWidth, kCanvasHeight)) << style;
+    pairs.push_back(together);
+  }
+  EXPECT_NE(pairs[0], pairs[1]) << "DejaVu Sans kerns A and V";
 }
 
 // A hand-made font: one glyph beyond the basic plane, placed by its offsets.

@@ -17,6 +17,9 @@ class GpuTexture;
 
 enum FontStyle : int {
   kFontSmooth = 4,  // filtered glyph images, each padded by one transparent pixel
+  // A TrueType face's pair kerning (its kern table), in drawing and measuring alike. Off, text
+  // keeps the pixels it always had.
+  kFontKerning = 8,
 };
 
 struct Glyph {
@@ -36,9 +39,17 @@ struct BRINDLECOVE_FONT_EXPORT TImageFont {
   int atlasWidth = 0, atlasHeight = 0;
   std::vector<std::uint8_t> atlasPixels;  // straight RGBA8, white glyphs with coverage in alpha
   std::shared_ptr<GpuTexture> texture;
+  // Whole pixels added between two glyphs, by KerningPair(left, right); only pairs that differ
+  // from 0, and none unless the font was loaded with kFontKerning.
+  std::unordered_map<std::uint64_t, int> kerning;
 
   const Glyph* Find(char32_t code) const;  // null when the font has no glyph for it
+  int Kerning(char32_t left, char32_t right) const;
 };
+
+constexpr std::uint64_t KerningPair(char32_t left, char32_t right) {
+  return (std::uint64_t{left} << 32) | right;
+}
 
 // Fails with one line on stderr naming the file and the reason, and gives null.
 BRINDLECOVE_FONT_EXPORT FontRef LoadImageFont(const std::string& path, int sizePixels, int style);
@@ -61,5 +72,9 @@ BRINDLECOVE_FONT_EXPORT int TextWidth(
 // The same from UTF-8; each ill-formed sequence measures as U+FFFD.
 BRINDLECOVE_FONT_EXPORT int TextWidth(std::string_view text);
 BRINDLECOVE_FONT_EXPORT int TextHeight();  // line height of the current font
+// Where a caret stands before each UTF-16 unit of the text and after the last, in the current
+// font: stops gets text.size() + 1 entries, each what TextWidth gives for the text before it, in
+// one pass. Inside a surrogate pair the entry repeats the one before.
+BRINDLECOVE_FONT_EXPORT void CaretStops(std::u16string_view text, std::vector<int>& stops);
 
 }  // namespace brindlecove

@@ -4,6 +4,7 @@
 // answer from the events the host forwards and leave SDL's queue alone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 namespace brindlecove {
 
 constexpr int kTypedQueueCapacity = 256;
+constexpr std::size_t kKeyboardQueueCapacity = 256;
 
 // 1 while held; virtual-key numbering (keys.h names the codes).
 BRINDLECOVE_INPUT_EXPORT int KeyHeld(int key);
@@ -31,8 +33,21 @@ BRINDLECOVE_INPUT_EXPORT int PointerX();
 BRINDLECOVE_INPUT_EXPORT int PointerY();
 // The oldest typed UTF-16 unit, 0 when none; Backspace 8, Enter 13.
 BRINDLECOVE_INPUT_EXPORT int NextTypedChar();
-// Empties the typed queue and clears all key states, key presses and shortcut presses.
+// Empties the typed queue and the keyboard events, drops the text being composed, and clears all
+// key states, key presses and shortcut presses.
 BRINDLECOVE_INPUT_EXPORT void FlushKeyboard();
+// The oldest keyboard event not read yet; false when none is waiting. Every key with a virtual
+// key that goes down, auto-repeats included (repeat set), with the modifiers its own event
+// names, and every typed text (key 0), in the order they happened; read by the toolkit alongside
+// the queries above, which it does not change. The newest kKeyboardQueueCapacity are kept; a
+// flush or the window losing focus drops them.
+BRINDLECOVE_INPUT_EXPORT bool NextKeyboardEvent(KeyboardEvent& event);
+// The text an input method is composing, UTF-8; empty when it commits it (as typed text), when
+// nothing is composed, and after a flush or the window losing focus.
+BRINDLECOVE_INPUT_EXPORT std::string ComposingText();
+// Where the text being edited lies, in canvas units, so that an input method puts its window of
+// choices beside it rather than over it.
+BRINDLECOVE_INPUT_EXPORT void SetTextInputRect(int x, int y, int width, int height);
 BRINDLECOVE_INPUT_EXPORT void HideSystemPointer();
 // 1 while down; numbered as for ButtonPresses.
 BRINDLECOVE_INPUT_EXPORT int ButtonHeld(int button);
@@ -43,6 +58,9 @@ BRINDLECOVE_INPUT_EXPORT int WheelSteps();
 // video subsystem is not running; invalid UTF-8 bytes are dropped, and lone surrogates go out
 // as U+FFFD.
 BRINDLECOVE_INPUT_EXPORT std::u16string ClipboardText();
+// The same cut to at most maxUnits UTF-16 units, never inside a surrogate pair; only that much
+// of the clipboard's text is converted.
+BRINDLECOVE_INPUT_EXPORT std::u16string ClipboardTextUpTo(std::size_t maxUnits);
 BRINDLECOVE_INPUT_EXPORT void SetClipboardText(std::u16string_view text);
 
 }  // namespace brindlecove
