@@ -69,6 +69,7 @@ class FocusTest : public PlatformTest {
     PlatformTest::TearDown();
   }
 
+ public:  // for the cases' lambdas
   void Add(std::shared_ptr<KeyProbe> probe) {
     window->AddGadget(probe);
     probes.push_back(std::move(probe));
