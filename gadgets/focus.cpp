@@ -83,8 +83,8 @@ std::shared_ptr<TGadget> TKeyboardFocus::Next(std::size_t from, bool backward) {
   const std::vector<std::weak_ptr<TGadget>>& order = Order();
   const std::size_t count = order.size();
   for (std::size_t step = 1; step <= count; ++step) {
-    const std::size_t at = backward ? (from + count + 1 - step) % (count + 1)
-                                    : (from + step) % (count + 1);
+    const std::size_t at =
+        backward ? (from + count + 1 - step) % (count + 1) : (from + step) % (count + 1);
     if (at == count) continue;  // the start, between the last and the first
     const std::shared_ptr<TGadget> gadget = order[at].lock();
     if (gadget && CanFocus(*gadget)) return gadget;

@@ -122,19 +122,26 @@ TEST_F(FocusTest, MoveFocusFollowsTheOrderAmongGadgetsThatCanTakeIt) {
   const Case cases[] = {
       {"initialisation order, wrapping", [](FocusTest&) {}, false, {1, 2, 3, 1}},
       {"backward, wrapping", [](FocusTest&) {}, true, {3, 2, 1, 3}},
-      {"set order", [](FocusTest& t) { KeyboardFocus().SetOrder({t.probes[2], t.probes[0],
-                                                                 t.probes[1]}); },
-       false, {3, 1, 2, 3}},
-      {"set order, backward", [](FocusTest& t) { KeyboardFocus().SetOrder({t.probes[2],
-                                                                           t.probes[0]}); },
-       true, {1, 3, 1}},
+      {"set order",
+       [](FocusTest& t) {
+         KeyboardFocus().SetOrder({t.probes[2], t.probes[0], t.probes[1]});
+       },
+       false,
+       {3, 1, 2, 3}},
+      {"set order, backward",
+       [](FocusTest& t) {
+         KeyboardFocus().SetOrder({t.probes[2], t.probes[0]});
+       },
+       true,
+       {1, 3, 1}},
       {"hidden", [](FocusTest& t) { t.Probe(2).SetVisible(0); }, false, {1, 3, 1}},
       {"disabled", [](FocusTest& t) { t.Probe(1).SetEnabled(0); }, false, {2, 3, 2}},
       {"not of a kind to take it", [](FocusTest& t) { t.Probe(3).takes = false; }, true, {2, 1, 2}},
       {"under a hidden parent", hiddenParent, false, {1, 2, 3, 1}},
       {"initialised again, kept in its first place",
        [](FocusTest& t) { t.Probe(1).InitGadget(50, 10, 40, 20, MakeImage(), t.window); },
-       false, {1, 2, 3, 1}},
+       false,
+       {1, 2, 3, 1}},
       {"behind a modal dialog", modal, false, {4, 4}},
       {"none can take it", [](FocusTest& t) { t.window->SetEnabled(0); }, false, {0}},
   };
@@ -355,9 +362,8 @@ TEST_F(FocusTest, EnterAndEscapeReachAnOpenDialogsButtonsWithNothingFocused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.key << " named " << c.named);
     int closedBy = -2;
-    auto dialog = OpenMessageDialog("", "", MakeImage(), [&closedBy](TDialog&, int button) {
-      closedBy = button;
-    });
+    auto dialog = OpenMessageDialog("", "", MakeImage(),
+                                    [&closedBy](TDialog&, int button) { closedBy = button; });
     if (!c.named) {
       dialog->SetDefaultButton(99);
       dialog->SetCancelButton(99);
