@@ -86,7 +86,7 @@ std::shared_ptr<TGadget> TKeyboardFocus::Next(std::size_t from, bool backward) {
     const std::size_t at =
         backward ? (from + count + 1 - step) % (count + 1) : (from + step) % (count + 1);
     if (at == count) continue;  // the start, between the last and the first
-    const std::shared_ptr<TGadget> gadget = order[at].lock();
+    std::shared_ptr<TGadget> gadget = order[at].lock();
     if (gadget && CanFocus(*gadget)) return gadget;
   }
   return nullptr;
