@@ -62,6 +62,14 @@ std::shared_ptr<TButton> TDialog::Button(int number) const {
   return known ? buttons_[static_cast<std::size_t>(number)] : nullptr;
 }
 
+void TDialog::SetDefaultButton(int number) {
+  defaultButton = Button(number);
+}
+
+void TDialog::SetCancelButton(int number) {
+  cancelButton = Button(number);
+}
+
 void TDialog::Open() {
   Fit();
   PopupLayer().Show(shared_from_this(), PopupKind::kModal);
@@ -122,6 +130,8 @@ std::shared_ptr<TDialog> OpenMessageDialog(std::string_view title, std::string_v
   auto dialog = TDialog::CreateDialog(kMessageWidth, 0, title);
   dialog->AddButton("OK", buttonStrip);
   dialog->AddButton("Cancel", buttonStrip);
+  dialog->SetDefaultButton(kDialogOk);
+  dialog->SetCancelButton(kDialogCancel);
   dialog->OnClose = std::move(onClose);
   dialog->Fit();  // the body's width, which the message wraps to
   const std::shared_ptr<TPanel> body = dialog->Body();

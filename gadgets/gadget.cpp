@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
@@ -23,6 +25,13 @@ class KeepingScope {
   ToolkitPlatform& platform_;
 };
 
+// One pixel just outside the gadget's rectangle.
+void DrawFocusRing(const TGadget& gadget) {
+  TBackground ring;
+  ring.border = KeyboardFocus().ringColor;
+  ring.Draw({gadget.pos.x - 1, gadget.pos.y - 1, gadget.size.x + 2, gadget.size.y + 2});
+}
+
 }  // namespace
 
 void RunCallback(const TGadgetCallback& callback, TGadget& gadget) {
@@ -42,7 +51,9 @@ void TGadget::UpdateGadget(int hitCount) {
     return;
   }
   state = hitCount != 0 ? 2 : 1;
-  if (state == 2) Click();
+  if (state != 2) return;
+  KeyboardFocus().Pressed(*this);
+  Click();
 }
 
 void TGadget::DrawGadget(int /*unused*/) {
@@ -55,6 +66,8 @@ void TGadget::DrawGadget(int /*unused*/) {
   } else {
     Draw();
   }
+  // Drawn apart from what is kept, so that the ring never changes the gadget's look.
+  if (KeyboardFocus().RingShown() && HasFocus()) DrawFocusRing(*this);
 }
 
 void TGadget::DrawKeeping(ToolkitPlatform& platform) {
@@ -165,6 +178,7 @@ void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,
   }
   enabled = 1;
   visible = 1;
+  if (const std::shared_ptr<TGadget> self = weak_from_this().lock()) KeyboardFocus().Register(self);
 }
 
 void TGadget::FollowParent() {

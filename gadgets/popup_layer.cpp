@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
@@ -117,6 +118,9 @@ void TPopupLayer::Update(int hitCount) {
   Attach();
   if (updated_) return;
   updated_ = true;
+  // Before the popups, so that the flushing behind a modal one leaves the keys to the focus.
+  KeyboardFocus().Update();
+  if (hitCount != 0) KeyboardFocus().NotePress();
   const std::vector<Popup> pass = popups_;  // a popup may hide itself or show another
   for (auto at = pass.rbegin(); at != pass.rend(); ++at) {
     if (IsShown(*at->gadget) && Showing(*at->gadget)) at->gadget->Update(hitCount);
@@ -148,6 +152,7 @@ void TPopupLayer::EndFrame() {
   std::erase_if(popups_, [](const Popup& shown) { return shown.leaving; });
   updated_ = false;
   drawn_ = false;
+  KeyboardFocus().EndFrame();  // after the leaving popups, so that the focus can return behind them
 }
 
 TPopupLayer& PopupLayer() {

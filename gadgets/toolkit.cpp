@@ -1,5 +1,6 @@
 #include "brindlecove/gadgets/toolkit.h"
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/vector2/vector2.h"
@@ -18,6 +19,7 @@ void StartToolkit() {
 
 void EndToolkit() {
   PopupLayer().Clear();
+  KeyboardFocus().Forget();
   if (started) EndVector2();
   started = false;
   EndPlatform();

@@ -31,6 +31,11 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
   virtual std::shared_ptr<TButton> AddButton(std::string_view caption, ImageRef strip);
   // The button of that number; null past the last.
   std::shared_ptr<TButton> Button(int number) const;
+  // The button (by AddButton number) that Enter presses, and the one that Escape presses, while
+  // the focus is in the dialog or on nothing; a number past the last names none. Without a cancel
+  // button Escape closes the dialog with -1.
+  void SetDefaultButton(int number);
+  void SetCancelButton(int number);
   // Where the program puts its gadgets; it has a column layout.
   std::shared_ptr<TPanel> Body() const { return body_; }
   // Fits the dialog and shows it as the popup layer's modal popup, above every other one.
@@ -61,8 +66,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
 inline constexpr int kDialogOk = 0;
 inline constexpr int kDialogCancel = 1;
 
-// An open dialog showing the message, wrapped to the dialog's width, with "OK" (kDialogOk) and
-// "Cancel" (kDialogCancel) buttons drawn from the strip.
+// An open dialog showing the message, wrapped to the dialog's width, with "OK" (kDialogOk, the
+// default button) and "Cancel" (kDialogCancel, the cancel button) drawn from the strip.
 BRINDLECOVE_GADGETS_EXPORT std::shared_ptr<TDialog> OpenMessageDialog(
     std::string_view title, std::string_view message, const ImageRef& buttonStrip,
     TDialog::CloseCallback onClose);

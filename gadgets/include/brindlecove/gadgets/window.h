@@ -92,6 +92,10 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   std::uint8_t showTooltips = 0;            // 1: the gadgets' tooltips show
   int tooltipDelay = 30;                    // frames that the pointer rests before one shows
   TBackground background;                   // drawn behind the gadgets; by default nothing
+  // The buttons that Enter and Escape press when the focused gadget inside the window leaves the
+  // key (focus.h); unset: the key goes on to an enclosing window, then to the program.
+  std::weak_ptr<TGadget> defaultButton;
+  std::weak_ptr<TGadget> cancelButton;
 
  private:
   std::shared_ptr<TGadget> GadgetUnderPointer() const;
