@@ -54,7 +54,10 @@ void TButton::UpdatePressAndRelease(int hitCount) {
   FollowParent();
   const bool inside = Contains(px, py) && PointerReaches(px, py);
   const bool pressed = hitCount != 0 && inside;
-  if (pressed) pressedHere_ = true;
+  if (pressed) {
+    pressedHere_ = true;
+    KeyboardFocus().Pressed(*this);
+  }
   const bool keptDown = holdPressed != 0 && pressedHere_ && held;
   state = !inside ? 0 : (pressed || keptDown ? 2 : 1);
   const bool clicked = clickOnRelease != 0 ? pressedHere_ && !held && inside : pressed;

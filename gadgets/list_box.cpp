@@ -64,6 +64,7 @@ void TListBox::Update(int hitCount) {
   const auto py = static_cast<float>(platform.PointerY());
   const bool over = Contains(px, py) && PointerReaches(px, py);
   state = !over ? 0 : (hitCount != 0 ? 2 : 1);
+  if (state == 2) KeyboardFocus().Pressed(*this);
   if (over) bar_->Step(-platform.WheelSteps());
   hover_ = over ? ItemAt(px, py) : std::nullopt;
   if (state == 2 && hover_) PressItem(*hover_);

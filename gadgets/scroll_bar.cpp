@@ -60,6 +60,7 @@ void TScrollBar::Update(int hitCount) {
   FollowParent();
   const bool over = Contains(px, py) && PointerReaches(px, py);
   state = !over ? 0 : (hitCount != 0 ? 2 : 1);
+  if (state == 2) KeyboardFocus().Pressed(*this);
   const float along = vertical != 0 ? py - pos.y : px - pos.x;
   if (state == 2 && Needed()) Press(along);
   if (dragging_) {

@@ -22,7 +22,10 @@ void TTabs::Update(int hitCount) {
     const auto px = static_cast<float>(platform.PointerX());
     const auto py = static_cast<float>(platform.PointerY());
     const std::optional<std::size_t> pressed = TabAt(px, py);
-    if (pressed && PointerReaches(px, py)) SelectTab(*pressed);
+    if (pressed && PointerReaches(px, py)) {
+      KeyboardFocus().Pressed(*this);
+      SelectTab(*pressed);
+    }
   }
   TPanel::Update(hitCount);
 }

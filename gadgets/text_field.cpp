@@ -72,7 +72,8 @@ void TTextField::Update(int hitCount) {
 }
 
 void TTextField::Press(float px, float py) {
-  if (!KeyboardFocus().SetFocus(shared_from_this())) return;
+  KeyboardFocus().Pressed(*this);
+  if (!HasFocus()) return;
   const bool again = frame_ - press_.frame <= kWordPressFrames &&
                      std::abs(px - press_.x) <= kWordPressSlop &&
                      std::abs(py - press_.y) <= kWordPressSlop;
