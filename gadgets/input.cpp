@@ -29,6 +29,7 @@ bool Holds(const std::u16string& element, bool (*isKind)(char16_t)) {
 
 void TInput::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
+  if (editing != 0) return UpdateEditing(hitCount);
   const std::uint8_t hadFocus = switch_;
   UpdateGadget(hitCount);
   if (switch_ == 0 || !PopupLayer().KeyboardReaches(*this)) return;
@@ -149,6 +150,8 @@ void TInput::Clear() {
   currLine = 0;
   enterBreaks_.clear();
   caretFrame_ = 0;
+  edit_.reset();
+  goalColumn_ = -1;
 }
 
 void TInput::SetText(std::string_view newText) {

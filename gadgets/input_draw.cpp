@@ -10,6 +10,7 @@
 #include "brindlecove/platform/toolkit_platform.h"
 #include "gadgets/gadget_picture.h"
 #include "gadgets/input_layout.h"
+#include "gadgets/text_edit.h"
 
 namespace brindlecove {
 namespace {
@@ -38,9 +39,10 @@ void TInput::Draw() {
   const float innerHeight = std::max(0.0f, size.y - 2 * inset);
   const std::vector<GridCell> cells = LayOutGrid(
       text, currChar, {left, pos.x + size.x - inset, fontX, autoBreak != 0, wordWrap != 0});
-  // With the clip, rows above the view scroll out so that the next character's row shows.
+  const int caretAt = editing != 0 && edit_ ? std::min(edit_->Caret(), currChar) : currChar;
+  // With the clip, rows above the view scroll out so that the caret's row shows.
   const int scrolled =
-      clip != 0 ? std::max(0, cells.back().row - RowsInView(innerHeight, fontY) + 1) : 0;
+      clip != 0 ? std::max(0, cells[caretAt].row - RowsInView(innerHeight, fontY) + 1) : 0;
   const auto cellX = [&](const GridCell& cell) {
     return left + static_cast<float>(cell.col * fontX);
   };
@@ -49,13 +51,14 @@ void TInput::Draw() {
   };
   std::optional<ClipScope> clipping;
   if (clip != 0) clipping.emplace(GadgetRect{left, top, innerWidth, innerHeight});
+  if (editing != 0 && edit_) DrawSelection(cells, left, top, scrolled);
   for (int at = 0; at < currChar; ++at) {
     const std::u16string& element = text[at];
     if (element.empty() || element == u"\n") continue;
     platform.DrawText(element, cellX(cells[at]), cellY(cells[at]));
   }
   if (CaretShown()) {
-    platform.FillRect(cellX(cells.back()), cellY(cells.back()), kCaretWidth,
+    platform.FillRect(cellX(cells[caretAt]), cellY(cells[caretAt]), kCaretWidth,
                       static_cast<float>(fontY));
   }
   clipping.reset();

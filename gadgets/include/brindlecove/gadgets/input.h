@@ -15,6 +15,9 @@
 
 namespace brindlecove {
 
+class TextEdit;
+struct GridCell;
+
 // Made by CreateInput, then InitInput. A click on it gives it the focus (switch_ 1) and a click
 // anywhere else takes it away; each click that does either discards the keys typed before it.
 // Characters are appended at the end and Backspace removes the last.
@@ -90,8 +93,29 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // Set: the background frame is drawn by these slices over the input, corners at their own
   // size. Unset: stretched whole.
   std::optional<NineSlice> slices;
+  // 1: the input edits as a text field does: a caret placed by a press and moved by the arrows
+  // (Up and Down keep the column), Home and End of the row, Ctrl+arrows by words, Shift and drag
+  // selection, Ctrl+A, Delete, Ctrl+Backspace, Ctrl+C/X/V of the selection, Ctrl+Z/Y undo and
+  // redo. Keys come through TakeKey while it has the keyboard focus; maxChars bounds the units
+  // and maxLines the breaks in the text, and currLine counts those breaks.
+  std::uint8_t editing = 0;
+
+  bool TakesFocus() const override;
+  bool TakeKey(const KeyboardEvent& event) override;
+  void FocusChanged(bool focused) override;
 
  private:
+  void UpdateEditing(int hitCount);
+  void SyncEdit();
+  void SyncBuffer();
+  bool EditKey(const KeyboardEvent& event);
+  bool EditShortcut(int key, bool shift);
+  void MoveInRow(bool toEnd, bool extend);
+  void MoveVertically(int rows, bool extend);
+  void PlaceCaret(bool extend);
+  std::vector<GridCell> Cells() const;
+  void DrawSelection(const std::vector<GridCell>& cells, float left, float top, int scrolled);
+
   void MeasureCell();
   void TakeKey();
   void UseClipboard();
@@ -103,8 +127,11 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   bool CaretShown() const;
   void DrawOutline();
 
-  std::vector<int> enterBreaks_;  // where Enter put a break, in the order it did
-  int caretFrame_ = 0;            // frames since the caret last started showing
+  std::vector<int> enterBreaks_;    // where Enter put a break, in the order it did
+  int caretFrame_ = 0;              // frames since the caret last started showing
+  std::shared_ptr<TextEdit> edit_;  // while editing: the text, caret, selection and undo
+  int goalColumn_ = -1;             // the column Up and Down keep to; -1: the caret's own
+  bool dragging_ = false;           // a press on the input is held: the selection follows it
 };
 
 }  // namespace brindlecove

@@ -1,0 +1,198 @@
+// The multi-line input's editing option: keys through the editing model, the caret and the
+// selection on the character grid.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/input.h"
+#include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
+#include "gadgets/input_layout.h"
+#include "gadgets/text_edit.h"
+
+namespace brindlecove {
+namespace {
+
+bool Holds(KeyModifiers modifiers, KeyModifiers key) {
+  return (static_cast<int>(modifiers) & static_cast<int>(key)) != 0;
+}
+
+// The row's last position at or left of the column, or its first when all are right of it.
+int NearestInRow(const std::vector<GridCell>& cells, int row, int column) {
+  int best = -1;
+  for (int at = 0; at < static_cast<int>(cells.size()); ++at) {
+    if (cells[at].row == row && (best < 0 || cells[at].col <= column)) best = at;
+  }
+  return best;
+}
+
+}  // namespace
+
+bool TInput::TakesFocus() const {
+  return editing != 0 || KeyboardFocus().Navigation();
+}
+
+void TInput::FocusChanged(bool focused) {
+  switch_ = focused ? 1 : 0;
+}
+
+bool TInput::TakeKey(const KeyboardEvent& event) {
+  if (editing == 0 || enabled == 0) return false;
+  SyncEdit();
+  bool taken = true;
+  if (event.key == 0) {
+    edit_->Insert(Utf8ToUtf16(event.text));
+  } else {
+    taken = EditKey(event);
+  }
+  if (event.key != kKeyUp && event.key != kKeyDown) goalColumn_ = -1;
+  SyncBuffer();
+  caretFrame_ = 0;
+  return taken;
+}
+
+// The program may have set or cleared the buffer since the last key.
+void TInput::SyncEdit() {
+  if (!edit_) edit_ = std::make_shared<TextEdit>();
+  edit_->SetLimits({-1, maxChars, maxLines});
+  const std::u16string stored = Stored();
+  if (edit_->Text() != stored) edit_->SetText(stored);
+}
+
+void TInput::SyncBuffer() {
+  const std::u16string& edited = edit_->Text();
+  text.assign(static_cast<std::size_t>(maxChars) + 1, std::u16string());
+  for (std::size_t at = 0; at < edited.size(); ++at) text[at] = edited.substr(at, 1);
+  currChar = static_cast<int>(edited.size());
+  currLine = edit_->Breaks();
+  enterBreaks_.clear();
+}
+
+bool TInput::EditKey(const KeyboardEvent& event) {
+  const bool shift = Holds(event.modifiers, KeyModifiers::kShift);
+  const bool ctrl = Holds(event.modifiers, KeyModifiers::kCtrl);
+  switch (event.key) {
+    case kKeyLeft:
+      edit_->MoveCaret(ctrl ? CaretMove::kWordLeft : CaretMove::kLeft, shift);
+      return true;
+    case kKeyRight:
+      edit_->MoveCaret(ctrl ? CaretMove::kWordRight : CaretMove::kRight, shift);
+      return true;
+    case kKeyHome:
+    case kKeyEnd:
+      if (ctrl) edit_->MoveCaret(event.key == kKeyHome ? CaretMove::kHome : CaretMove::kEnd, shift);
+      if (!ctrl) MoveInRow(event.key == kKeyEnd, shift);
+      return true;
+    case kKeyUp:
+    case kKeyDown:
+      MoveVertically(event.key == kKeyUp ? -1 : 1, shift);
+      return true;
+    case kKeyBackspace:
+      edit_->DeleteBackward(ctrl);
+      return true;
+    case kKeyDelete:
+      edit_->DeleteForward(ctrl);
+      return true;
+    case kKeyEnter:
+      edit_->Insert(u"\n");
+      return true;
+    default:
+      return ctrl && EditShortcut(event.key, shift);
+  }
+}
+
+bool TInput::EditShortcut(int key, bool shift) {
+  ToolkitPlatform& platform = ActivePlatform();
+  if (key == KeyLetter('A')) {
+    edit_->SelectAll();
+  } else if (key == KeyLetter('C') || key == KeyLetter('X')) {
+    if (edit_->HasSelection()) platform.SetClipboardText(edit_->SelectedText());
+    if (key == KeyLetter('X')) edit_->DeleteSelection();
+  } else if (key == KeyLetter('V')) {
+    edit_->Insert(platform.ClipboardTextUpTo(static_cast<std::size_t>(maxChars)));
+  } else if (key == KeyLetter('Z') && !shift) {
+    edit_->Undo();
+  } else if (key == KeyLetter('Y') || key == KeyLetter('Z')) {
+    edit_->Redo();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::vector<GridCell> TInput::Cells() const {
+  const auto inset = static_cast<float>(padding);
+  return LayOutGrid(text, currChar,
+                    {pos.x + inset, pos.x + size.x - inset, fontX, autoBreak != 0, wordWrap != 0});
+}
+
+// A break belongs to the row it ends, so the row's end is just before it.
+void TInput::MoveInRow(bool toEnd, bool extend) {
+  const std::vector<GridCell> cells = Cells();
+  const std::u16string& edited = edit_->Text();
+  int at = edit_->Caret();
+  const int row = cells[at].row;
+  const auto size = static_cast<int>(edited.size());
+  if (toEnd) {
+    while (at < size && edited[at] != u'\n' && cells[at + 1].row == row) ++at;
+  } else {
+    while (at > 0 && edited[at - 1] != u'\n' && cells[at - 1].row == row) --at;
+  }
+  edit_->SetCaret(at, extend);
+}
+
+// Past the first or last row, the caret goes to the text's start or end.
+void TInput::MoveVertically(int rows, bool extend) {
+  const std::vector<GridCell> cells = Cells();
+  const GridCell here = cells[edit_->Caret()];
+  if (goalColumn_ < 0) goalColumn_ = here.col;
+  const int target = here.row + rows;
+  if (target < 0 || target > cells.back().row) {
+    edit_->SetCaret(target < 0 ? 0 : currChar, extend);
+    return;
+  }
+  edit_->SetCaret(NearestInRow(cells, target, goalColumn_), extend);
+}
+
+void TInput::UpdateEditing(int hitCount) {
+  UpdateGadget(hitCount);
+  const bool pressed = state == 2;
+  if (pressed) KeyboardFocus().Pressed(*this);
+  switch_ = HasFocus() ? 1 : 0;  // a press flips it, as on any gadget
+  dragging_ = (dragging_ || pressed) && ActivePlatform().ButtonHeld(1) != 0;
+  if (pressed || dragging_) PlaceCaret(!pressed);
+  const int period = std::max(1, caretBlinkFrames) * 2;
+  caretFrame_ = (caretFrame_ + 1) % period;
+}
+
+// A press lands on the boundary nearest to it on the row under it.
+void TInput::PlaceCaret(bool extend) {
+  SyncEdit();
+  ToolkitPlatform& platform = ActivePlatform();
+  const std::vector<GridCell> cells = Cells();
+  const auto inset = static_cast<float>(padding);
+  const float x = static_cast<float>(platform.PointerX()) - pos.x - inset;
+  const float y = static_cast<float>(platform.PointerY()) - pos.y - inset;
+  const int row = fontY > 0 ? static_cast<int>(std::floor(y / static_cast<float>(fontY))) : 0;
+  const int column = fontX > 0 ? static_cast<int>(std::lround(x / static_cast<float>(fontX))) : 0;
+  const int at = NearestInRow(cells, std::clamp(row, 0, cells.back().row), column);
+  edit_->SetCaret(std::max(at, 0), extend);
+  goalColumn_ = -1;
+  caretFrame_ = 0;
+}
+
+void TInput::DrawSelection(const std::vector<GridCell>& cells, float left, float top,
+                           int scrolled) {
+  const auto [from, to] = edit_->Selection();
+  ToolkitPlatform& platform = ActivePlatform();
+  const ColorScope color(Color::Rgb(70, 110, 190));
+  for (int at = from; at < to && at < currChar; ++at) {
+    platform.FillRect(left + static_cast<float>(cells[at].col * fontX),
+                      top + static_cast<float>((cells[at].row - scrolled) * fontY),
+                      static_cast<float>(fontX), static_cast<float>(fontY));
+  }
+}
+
+}  // namespace brindlecove
