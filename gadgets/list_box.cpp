@@ -103,7 +103,7 @@ void TListBox::DrawRow(std::size_t index, const GadgetRect& rows, float textHeig
     platform.DrawImageScaled(picture.get(), rows.x, top, row, row, 0);
     textX = rows.x + row + kTextIndent;
   }
-  if (selection == ListSelection::kMultiple && cursor_ == index && HasFocus()) {
+  if (selection == ListSelection::kMultiple && cursor_ == index && CursorShown()) {
     TBackground outline;
     outline.border = KeyboardFocus().ringColor;
     outline.Draw({rows.x, top, rows.width, row});
@@ -348,9 +348,13 @@ void TListBox::AddLook(LookKey& look) const {
   }
   const TImageFont* rowFont = font ? font.get() : ActivePlatform().CurrentFont().get();
   look.Add(rowFont).Add(rowHeight).Add(barWidth).Add(revision_).Add(hover_.has_value());
-  look.Add(hover_.value_or(0)).Add(HasFocus());
+  look.Add(hover_.value_or(0)).Add(CursorShown());
   AddColorLook(look, KeyboardFocus().ringColor);
   bar_->AddLook(look);
+}
+
+bool TListBox::CursorShown() const {
+  return HasFocus() && KeyboardFocus().RingShown();
 }
 
 std::shared_ptr<TListBox> TListBox::CreateListBox(float x, float y, float w, float h,

@@ -432,7 +432,7 @@ TEST_F(GadgetKeysTest, MultipleListArrowsMoveTheOutlineAndSpaceTogglesWhereItIs)
   EXPECT_EQ(selects.calls, 4);
 
   // The outline is drawn round the keyboard's item (the second row) only while the list has the
-  // focus.
+  // focus and the keyboard is in use: a press (or SetFocus) alone shows none.
   const auto outline = [&] {
     platform.rects.clear();
     platform.rectColors.clear();
@@ -445,6 +445,10 @@ TEST_F(GadgetKeysTest, MultipleListArrowsMoveTheOutlineAndSpaceTogglesWhereItIs)
   };
   EXPECT_TRUE(outline().empty());
   ASSERT_TRUE(KeyboardFocus().SetFocus(list));
+  EXPECT_TRUE(outline().empty());
+  platform.StageKey(kKeyDown);
+  platform.StageKey(kKeyUp);
+  KeyboardFocus().Update();
   const std::vector<RectDraw> ring = outline();
   ASSERT_EQ(ring.size(), 4U);
   EXPECT_EQ(ring[0].y, 21);

@@ -122,6 +122,8 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   bool tabStop = true;
 
  private:
+  // The keyboard's item is outlined, like the focus ring, only once the keyboard is in use.
+  bool CursorShown() const;
   float RowStep() const;
   GadgetRect InnerRect() const;
   void FitScroll();
