@@ -3,8 +3,8 @@
 // checkbox, a player name that edits, an output meter, OK and Cancel, tooltips. The window
 // resizes and the screen follows. Everything works from the keyboard too: Tab moves between the
 // gadgets, Enter presses OK and Escape Cancel. OK prints the choices and ends the program, as
-// Cancel, Escape or closing do without printing them. With --print-layout it prints where each gadget is
-// after every layout.
+// Cancel, Escape or closing do without printing them. With --print-layout it prints where each
+// gadget is after every layout.
 #include <brindlecove/gadgets/button.h>
 #include <brindlecove/gadgets/checkbox.h>
 #include <brindlecove/gadgets/focus.h>
