@@ -75,10 +75,8 @@ bool TInput::EditKey(const KeyboardEvent& event) {
   const bool ctrl = Holds(event.modifiers, KeyModifiers::kCtrl);
   switch (event.key) {
     case kKeyLeft:
-      edit_->MoveCaret(ctrl ? CaretMove::kWordLeft : CaretMove::kLeft, shift);
-      return true;
     case kKeyRight:
-      edit_->MoveCaret(ctrl ? CaretMove::kWordRight : CaretMove::kRight, shift);
+      edit_->MoveCaret(SideMove(event.key == kKeyRight, ctrl), shift);
       return true;
     case kKeyHome:
     case kKeyEnd:

@@ -110,10 +110,8 @@ bool TTextField::TakeEdit(const KeyboardEvent& event) {
   const bool shift = Has(event.modifiers, KeyModifiers::kShift);
   switch (event.key) {
     case kKeyLeft:
-      edit_->MoveCaret(ctrl ? CaretMove::kWordLeft : CaretMove::kLeft, shift);
-      return true;
     case kKeyRight:
-      edit_->MoveCaret(ctrl ? CaretMove::kWordRight : CaretMove::kRight, shift);
+      edit_->MoveCaret(SideMove(event.key == kKeyRight, ctrl), shift);
       return true;
     case kKeyHome:
       edit_->MoveCaret(CaretMove::kHome, shift);
