@@ -13,7 +13,7 @@ source "$root/tools/packages.sh"
 ensure_packages "${brindlecove_build_packages[@]}" "${brindlecove_test_packages[@]}"
 
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-50}  # four fuzzers and their build within about five minutes
+fuzz_seconds=${FUZZ_SECONDS:-50}  # five fuzzers and their build within about six minutes
 cd "$root"
 
 sources() {
