@@ -170,6 +170,12 @@ xdotool type --delay 60 " Byron"
 keys ctrl+shift+Left ctrl+x BackSpace End space ctrl+v
 xdotool type --delay 60 "X"
 keys ctrl+z
+# Left held down: the display's auto-repeat walks the caret back to the start.
+xdotool keydown Left
+sleep 2
+xdotool keyup Left
+xdotool type --delay 60 "X"
+pause
 # The focus ring shows only now that the keyboard is in use: Tab to Cancel draws it around it.
 keys Tab
 read -r x y w h < <(rect cancel)
@@ -185,7 +191,9 @@ expect "volume 5" "Home and five steps right did not leave the volume at 5"
 expect "music 70" "Page Up did not raise the music by a tenth"
 expect "difficulty Normal" "Right did not choose the difficulty after Easy"
 expect "fullscreen 0" "Space did not uncheck fullscreen"
-expect "name Ada King Byron" "the name was not edited in the middle, cut, pasted and undone"
+expect "name XAda King Byron" \
+  "the name was not edited in the middle, cut, pasted, undone and typed into at its start"
 echo "settings: three sizes laid out inside their panels, aligned, not overlapping; clicks reach" \
   "the checkbox, a difficulty and a slider at each; then the keyboard alone sets each gadget," \
-  "edits the name in the middle with cut, paste and undo, shows the ring and presses OK"
+  "edits the name in the middle with cut, paste, undo and a held key, shows the ring and" \
+  "presses OK"
