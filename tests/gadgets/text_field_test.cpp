@@ -249,7 +249,7 @@ TEST_F(TextFieldTest, CopyCutAndPasteUseTheClipboard) {
 TEST_F(TextFieldTest, PasteOfAHugeTextTakesWhatFits) {
   field->SetText("abc");
   field->SetSelection(1, 2);
-  platform.clipboard = std::u16string(10'000'000, u'x');
+  platform.clipboard.resize(10'000'000, u'x');  // ten million units
   Take({Key(KeyLetter('V'), kCtrl)});
   EXPECT_EQ(field->Text(), "a" + std::string(98, 'x') + "c");
   EXPECT_EQ(field->Caret(), 99);
