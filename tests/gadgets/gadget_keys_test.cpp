@@ -114,11 +114,15 @@ TEST_F(GadgetKeysTest, EveryGadgetTakesTheFocusAndKeysOnlyWhileNavigationIsOn) {
                                                          MakeBar(),
                                                          dropdown,
                                                          MakeTabs()};
-  for (const auto& gadget : gadgets) EXPECT_TRUE(gadget->TakesFocus()) << typeid(*gadget).name();
+  for (const auto& gadget : gadgets) {
+    const TGadget& type = *gadget;
+    EXPECT_TRUE(gadget->TakesFocus()) << typeid(type).name();
+  }
 
   KeyboardFocus().SetNavigation(false);
   for (const auto& gadget : gadgets) {
-    SCOPED_TRACE(typeid(*gadget).name());
+    const TGadget& type = *gadget;
+    SCOPED_TRACE(typeid(type).name());
     Counter clicks;
     gadget->OnClick = clicks.Callback();
     EXPECT_FALSE(gadget->TakesFocus());
