@@ -8,7 +8,7 @@
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/gadget_keys.h"
+#include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brindlecove/platform/toolkit_platform.h"
-#include "gadgets/gadget_picture.h"
+#include "gadgets/draw/gadget_picture.h"
 
 namespace brindlecove {
 namespace {

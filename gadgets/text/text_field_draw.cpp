@@ -6,7 +6,7 @@
 #include "brindlecove/gadgets/text_field.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/text_edit.h"
+#include "gadgets/text/text_edit.h"
 #include "platform/core/utf16.h"
 
 namespace brindlecove {

@@ -8,9 +8,9 @@
 #include "brindlecove/gadgets/clip_scope.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
-#include "gadgets/gadget_picture.h"
-#include "gadgets/input_layout.h"
-#include "gadgets/text_edit.h"
+#include "gadgets/draw/gadget_picture.h"
+#include "gadgets/text/input_layout.h"
+#include "gadgets/text/text_edit.h"
 
 namespace brindlecove {
 namespace {

@@ -8,7 +8,7 @@
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
-#include "gadgets/gadget_keys.h"
+#include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
 namespace {

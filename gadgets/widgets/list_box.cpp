@@ -10,8 +10,8 @@
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/gadget_keys.h"
-#include "gadgets/list_items.h"
+#include "gadgets/widgets/gadget_keys.h"
+#include "gadgets/widgets/list_items.h"
 
 namespace brindlecove {
 namespace {

@@ -1,4 +1,4 @@
-#include "gadgets/edit_history.h"
+#include "gadgets/text/edit_history.h"
 
 #include <algorithm>
 #include <utility>

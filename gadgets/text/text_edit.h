@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "gadgets/edit_history.h"
+#include "gadgets/text/edit_history.h"
 
 namespace brindlecove {
 

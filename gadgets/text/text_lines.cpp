@@ -1,4 +1,4 @@
-#include "gadgets/text_lines.h"
+#include "gadgets/text/text_lines.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "gadgets/list_items.h"
+#include "gadgets/widgets/list_items.h"
 
 #include <algorithm>
 #include <limits>

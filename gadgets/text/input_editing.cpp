@@ -9,8 +9,8 @@
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/input_layout.h"
-#include "gadgets/text_edit.h"
+#include "gadgets/text/input_layout.h"
+#include "gadgets/text/text_edit.h"
 
 namespace brindlecove {
 namespace {

@@ -1,4 +1,4 @@
-#include "gadgets/input_layout.h"
+#include "gadgets/text/input_layout.h"
 
 namespace brindlecove {
 namespace {

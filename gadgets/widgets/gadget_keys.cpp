@@ -1,4 +1,4 @@
-#include "gadgets/gadget_keys.h"
+#include "gadgets/widgets/gadget_keys.h"
 
 #include "brindlecove/gadgets/focus.h"
 

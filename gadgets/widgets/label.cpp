@@ -9,7 +9,7 @@
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/text_lines.h"
+#include "gadgets/text/text_lines.h"
 
 namespace brindlecove {
 namespace {

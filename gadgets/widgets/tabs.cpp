@@ -9,7 +9,7 @@
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/gadget_keys.h"
+#include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
 
