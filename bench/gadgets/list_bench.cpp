@@ -67,7 +67,7 @@ void ListFrame(benchmark::State& state) {
   const bool real = state.range(0) == kReal;
   UsePlatform(real ? Shared().real : &Shared().null);
   const auto window = TWindow::CreateWindow(0, 0, 800, 600, nullptr, nullptr);
-  const auto list = TListBox::CreateListBox(10, 10, 300, 580, window);
+  const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr, window);
   window->AddGadget(list);
   list->InitListBox();
   list->SetItems(Texts(static_cast<std::size_t>(state.range(1))));
@@ -93,7 +93,7 @@ void ListAddItems(benchmark::State& state) {
   UsePlatform(&Shared().null);
   const std::vector<std::string> texts = Texts(static_cast<std::size_t>(state.range(0)));
   while (state.KeepRunning()) {
-    const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr);
+    const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr, nullptr);
     list->InitListBox();
     for (const std::string& text : texts) list->AddItem(text);
     benchmark::DoNotOptimize(list->ItemCount());
@@ -106,7 +106,7 @@ void ListAddItems(benchmark::State& state) {
 void ListSetItems(benchmark::State& state) {
   UsePlatform(&Shared().null);
   const std::vector<std::string> texts = Texts(static_cast<std::size_t>(state.range(0)));
-  const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr);
+  const auto list = TListBox::CreateListBox(10, 10, 300, 580, nullptr, nullptr);
   list->InitListBox();
   while (state.KeepRunning()) {
     list->SetItems(texts);

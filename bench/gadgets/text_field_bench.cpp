@@ -73,7 +73,7 @@ KeyboardEvent Key(int key, KeyModifiers modifiers = KeyModifiers::kNone) {
 }
 
 std::shared_ptr<TTextField> FocusedField(int maxLength) {
-  auto field = TTextField::CreateTextField(10, 10, 300, 24, nullptr);
+  auto field = TTextField::CreateTextField(10, 10, 300, 24, nullptr, nullptr);
   field->InitTextField(maxLength);
   KeyboardFocus().SetFocus(field);
   return field;

@@ -97,14 +97,14 @@ std::string Lower(std::string_view text) {
 }
 
 std::shared_ptr<TLabel> Label(std::string_view text) {
-  auto label = TLabel::CreateLabel(0, 0, 0, 16, nullptr);
+  auto label = TLabel::CreateLabel(0, 0, 0, 16, nullptr, nullptr);
   label->InitLabel(text, LabelAlign::kLeft, LabelVAlign::kMiddle);
   return label;
 }
 
 // A panel that draws nothing and lines its gadgets up in a row, centred across.
 std::shared_ptr<TPanel> Row(float spacing) {
-  auto row = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  auto row = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   auto layout = TLayout::CreateRow(spacing);
   layout->settings.itemAlign = LayoutAlign::kCentre;
   row->SetLayout(std::move(layout));
@@ -173,7 +173,7 @@ void AddInventoryPage(Screen& screen, const Skin& skin) {
   top->AddToLayout(screen.count, LayoutItem{.fixedWidth = 100});
   page->AddToLayout(top);
 
-  screen.list = TListBox::CreateListBox(0, 0, 200, 200, nullptr);
+  screen.list = TListBox::CreateListBox(0, 0, 200, 200, nullptr, nullptr);
   screen.list->InitListBox(ListSelection::kSingle, 20);
   screen.list->OnSelect = [&screen](TGadget&) {
     if (const auto at = screen.list->Selected()) {
@@ -235,8 +235,8 @@ void AddFormRow(TPanel& form, int row, const Skin& skin) {
 void AddCharacterPage(Screen& screen, const Skin& skin) {
   auto page = screen.tabs->AddTab("Character");
   page->SetLayout(Column(8, 10));
-  screen.form = TScrollArea::CreateScrollArea(0, 0, 200, 200, nullptr);
-  auto form = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  screen.form = TScrollArea::CreateScrollArea(0, 0, 200, 200, nullptr, nullptr);
+  auto form = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   form->SetLayout(Column(10, 12));
   auto name = TInput::CreateInput(0, 0, 200, 24, skin.field, nullptr);
   name->InitInput(20, 1);
@@ -258,10 +258,10 @@ void AddCharacterPage(Screen& screen, const Skin& skin) {
 
 void BuildScreen(Screen& screen, const Skin& skin) {
   screen.root = TPanel::CreatePanel(0, 0, static_cast<float>(CanvasWidth()),
-                                    static_cast<float>(CanvasHeight()), nullptr);
+                                    static_cast<float>(CanvasHeight()), nullptr, nullptr);
   screen.root->background.fill = kScreen;
   screen.root->SetLayout(Column(0, 12));
-  screen.tabs = TTabs::CreateTabs(0, 0, 200, 200, nullptr);
+  screen.tabs = TTabs::CreateTabs(0, 0, 200, 200, nullptr, nullptr);
   screen.tabs->OnChange = [&screen](TGadget&) {
     Say("tab " + std::to_string(screen.tabs->ActiveTab()));
     return 0;

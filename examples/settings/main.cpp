@@ -60,7 +60,7 @@ Skin LoadSkin(const std::string& folder) {
 
 // A titled panel whose gadgets a column lays out.
 std::shared_ptr<TPanel> TitledPanel(std::string_view title) {
-  auto panel = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  auto panel = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   panel->SetTitle(title);
   panel->titleHeight = 22;
   panel->titleFill = kTitleBar;
@@ -77,7 +77,7 @@ std::shared_ptr<TPanel> TitledPanel(std::string_view title) {
 
 // A panel that draws nothing and lines its gadgets up in a row, centred across.
 std::shared_ptr<TPanel> Row(float spacing) {
-  auto row = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  auto row = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   row->showTooltips = 1;
   row->tooltipDelay = 20;
   auto layout = TLayout::CreateRow(spacing);
@@ -87,7 +87,7 @@ std::shared_ptr<TPanel> Row(float spacing) {
 }
 
 std::shared_ptr<TLabel> Label(std::string_view text, float minWidth = 0) {
-  auto label = TLabel::CreateLabel(0, 0, minWidth, 16, nullptr);
+  auto label = TLabel::CreateLabel(0, 0, minWidth, 16, nullptr, nullptr);
   label->InitLabel(text, LabelAlign::kLeft, LabelVAlign::kMiddle);
   return label;
 }
@@ -138,7 +138,7 @@ void AddAudio(Screen& screen, const Skin& skin) {
   screen.music = AddSlider(*audio, "Music", 60, skin, musicValue);
 
   auto meter = Row(10);
-  screen.output = TProgressBar::CreateProgressBar(0, 0, 120, 12, nullptr);
+  screen.output = TProgressBar::CreateProgressBar(0, 0, 120, 12, nullptr, nullptr);
   screen.output->InitProgressBar(0, 100, 48);
   screen.output->track.fill = kTitleBar;
   screen.output->fill.fill = kValue;
@@ -192,7 +192,7 @@ void AddGame(Screen& screen, const Skin& skin) {
   game->AddToLayout(screen.fullscreen);
 
   auto player = Row(10);
-  screen.name = TTextField::CreateTextField(0, 0, 160, 24, nullptr);
+  screen.name = TTextField::CreateTextField(0, 0, 160, 24, nullptr, nullptr);
   screen.name->InitTextField(16);
   screen.name->SetText("Player");
   screen.name->background = TBackground{};
@@ -224,7 +224,7 @@ void AddButtons(Screen& screen, const Skin& skin) {
 Screen BuildScreen(const Skin& skin) {
   Screen screen;
   screen.root = TPanel::CreatePanel(0, 0, static_cast<float>(CanvasWidth()),
-                                    static_cast<float>(CanvasHeight()), nullptr);
+                                    static_cast<float>(CanvasHeight()), nullptr, nullptr);
   screen.root->background.fill = kScreen;
   auto column = TLayout::CreateColumn(12);
   column->settings.padding = LayoutPadding::All(12);

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
 namespace {
-
-// The seam holds one clip rectangle at a time; the enclosing ones wait here. Gadgets draw on the
-// frame loop's thread alone.
-std::vector<GadgetRect>& Clips() {
-  static std::vector<GadgetRect> clips;
-  return clips;
-}
 
 GadgetRect Intersect(const GadgetRect& a, const GadgetRect& b) {
   const float left = std::max(a.x, b.x);
@@ -29,14 +23,15 @@ void Apply(const GadgetRect& clip) {
 
 }  // namespace
 
+// The seam holds one clip rectangle at a time; the enclosing ones wait in the frame context.
 ClipScope::ClipScope(const GadgetRect& area) {
-  std::vector<GadgetRect>& clips = Clips();
+  std::vector<GadgetRect>& clips = FrameContext().clips_;
   clips.push_back(clips.empty() ? area : Intersect(clips.back(), area));
   Apply(clips.back());
 }
 
 ClipScope::~ClipScope() {
-  std::vector<GadgetRect>& clips = Clips();
+  std::vector<GadgetRect>& clips = FrameContext().clips_;
   clips.pop_back();
   if (clips.empty()) {
     ActivePlatform().ClearClip();

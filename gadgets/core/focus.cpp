@@ -3,8 +3,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
-#include "brindlecove/gadgets/window.h"
 
 namespace brindlecove {
 namespace {
@@ -31,29 +31,7 @@ bool TKeyboardFocus::ShownAndEnabled(const TGadget& gadget) {
   return true;
 }
 
-void TKeyboardFocus::Attach() {
-  if (generation_ == PlatformGeneration()) return;
-  Forget();
-  generation_ = PlatformGeneration();
-}
-
-void TKeyboardFocus::Forget() {
-  focused_.reset();
-  registered_.clear();
-  keptRegistered_ = 0;
-  order_.clear();
-  modals_.clear();
-  ringShown_ = false;
-  pressed_ = false;
-  pressFocused_ = false;
-}
-
-void TKeyboardFocus::SetNavigation(bool on) {
-  navigation_ = on;
-}
-
 bool TKeyboardFocus::SetFocus(const std::shared_ptr<TGadget>& gadget) {
-  Attach();
   const std::shared_ptr<TGadget> old = focused_.lock();
   if (gadget == old) return gadget != nullptr;
   if (gadget && !CanFocus(*gadget)) return false;
@@ -68,11 +46,10 @@ void TKeyboardFocus::Clear() {
 }
 
 bool TKeyboardFocus::CanFocus(const TGadget& gadget) const {
-  return gadget.TakesFocus() && ShownAndEnabled(gadget) && PopupLayer().KeyboardReaches(gadget);
+  return gadget.TakesFocus() && ShownAndEnabled(gadget) && frame_.Popups().KeyboardReaches(gadget);
 }
 
 std::vector<std::weak_ptr<TGadget>>& TKeyboardFocus::Order() {
-  Attach();
   if (!order_.empty()) return order_;
   Prune(registered_);
   keptRegistered_ = registered_.size();
@@ -106,17 +83,11 @@ bool TKeyboardFocus::MoveFocus(bool backward) {
 }
 
 void TKeyboardFocus::SetOrder(std::vector<std::weak_ptr<TGadget>> order) {
-  Attach();
   order_ = std::move(order);
   Prune(order_);
 }
 
-bool TKeyboardFocus::RingShown() const {
-  return ringShown_ && generation_ == PlatformGeneration();
-}
-
 void TKeyboardFocus::Register(const std::shared_ptr<TGadget>& gadget) {
-  Attach();
   if (!gadget || (!registered_.empty() && registered_.back().lock() == gadget)) return;
   registered_.push_back(gadget);
   if (registered_.size() < 2 * keptRegistered_ + kPruneSlack) return;
@@ -125,21 +96,28 @@ void TKeyboardFocus::Register(const std::shared_ptr<TGadget>& gadget) {
 }
 
 void TKeyboardFocus::Pressed(TGadget& gadget) {
-  Attach();
   pressed_ = true;
   ringShown_ = false;
   const std::shared_ptr<TGadget> pressed = gadget.weak_from_this().lock();
-  if (pressed && SetFocus(pressed)) pressFocused_ = true;
+  if (pressed && SetFocus(pressed)) {
+    pressFocused_ = true;
+    return;
+  }
+  // Picking from a dropdown's list leaves the dropdown focused.
+  const std::shared_ptr<TGadget> owner = frame_.Popups().OwnerOf(gadget);
+  if (owner && (owner == Focused() || SetFocus(owner))) pressFocused_ = true;
 }
 
 void TKeyboardFocus::NotePress() {
-  Attach();
   pressed_ = true;
   ringShown_ = false;
 }
 
+void TKeyboardFocus::NoteTyping(TGadget& gadget) {
+  typing_ = gadget.weak_from_this();
+}
+
 std::shared_ptr<TGadget> TKeyboardFocus::CheckedFocus() {
-  Attach();
   std::shared_ptr<TGadget> focused = focused_.lock();
   if (focused && !CanFocus(*focused)) {
     Clear();
@@ -152,11 +130,12 @@ std::shared_ptr<TGadget> TKeyboardFocus::CheckedFocus() {
 // A modal popup that opened takes the focus when the keyboard is in use or something had it; one
 // that closed gives it back to what had it before.
 void TKeyboardFocus::FollowModals() {
-  const std::shared_ptr<TGadget> modal = PopupLayer().ModalOwner();
+  const TPopupLayer& popups = frame_.Popups();
+  const std::shared_ptr<TGadget> modal = popups.ModalOwner();
   while (!modals_.empty() && modals_.back().modal.lock() != modal) {
     const ModalVisit visit = modals_.back();
     const std::shared_ptr<TGadget> left = visit.modal.lock();
-    if (left && PopupLayer().IsShown(*left)) break;  // still open, under a newer one
+    if (left && popups.IsShown(*left)) break;  // still open, under a newer one
     modals_.pop_back();
     if (const std::shared_ptr<TGadget> before = visit.before.lock(); !SetFocus(before)) Clear();
   }
@@ -168,15 +147,13 @@ void TKeyboardFocus::EnterModal(const std::shared_ptr<TGadget>& modal) {
   const std::shared_ptr<TGadget> before = focused_.lock();
   modals_.push_back({modal, before});
   if (!navigation_ && !before) return;
-  const auto* window = dynamic_cast<const TWindow*>(modal.get());
-  const std::shared_ptr<TGadget> button = window ? window->defaultButton.lock() : nullptr;
-  if (button && SetFocus(button)) return;
+  const std::shared_ptr<TGadget> first = frame_.Popups().FirstFocusOf(*modal);
+  if (first && SetFocus(first)) return;
   Clear();
   SetFocus(Next(Order().size(), false));
 }
 
 void TKeyboardFocus::EndFrame() {
-  Attach();
   if (pressed_ && !pressFocused_) Clear();
   pressed_ = false;
   pressFocused_ = false;
@@ -184,12 +161,12 @@ void TKeyboardFocus::EndFrame() {
 }
 
 TKeyboardFocus& KeyboardFocus() {
-  static TKeyboardFocus focus;
-  return focus;
+  return FrameContext().Focus();
 }
 
 bool TGadget::HasFocus() const {
-  return KeyboardFocus().Focused().get() == this;
+  const TFrameContext* frame = FrameContextIfAny();
+  return frame != nullptr && frame->Focus().Focused().get() == this;
 }
 
 }  // namespace brindlecove

@@ -1,9 +1,10 @@
-// The frame's keys: Tab moves the focus, the focused gadget takes the rest, and Enter or Escape
-// that it leaves presses its window's default or cancel button.
-#include "brindlecove/gadgets/dialog.h"
+// The frame's keys: Tab moves the focus, an open popup's owner and then the focused gadget take
+// the rest, and what they leave goes to the gadgets around them.
+#include <utility>
+
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
-#include "brindlecove/gadgets/window.h"
 
 namespace brindlecove {
 namespace {
@@ -17,61 +18,56 @@ bool MovesFocus(const KeyboardEvent& event) {
          (event.modifiers == KeyModifiers::kNone || event.modifiers == KeyModifiers::kShift);
 }
 
-bool CloseOpenDialog(TWindow& window) {
-  auto* dialog = dynamic_cast<TDialog*>(&window);
-  if (dialog == nullptr || !dialog->IsOpen()) return false;
-  dialog->Close(-1);
-  return true;
-}
-
 }  // namespace
 
 void TKeyboardFocus::Update() {
-  Attach();
   tookKey_ = false;
   FollowModals();
   CheckedFocus();
+  // What noted itself in the last frame; it notes itself again as this one's updates run.
+  const std::shared_ptr<TGadget> typing = std::exchange(typing_, {}).lock();
   ToolkitPlatform& platform = ActivePlatform();
   KeyboardEvent event;
   while (platform.NextKeyboardEvent(event)) {
-    if (!Take(event, CheckedFocus())) continue;
+    if (!Take(event, typing)) continue;
     tookKey_ = true;
     ringShown_ = true;
   }
 }
 
-bool TKeyboardFocus::Take(const KeyboardEvent& event, const std::shared_ptr<TGadget>& focused) {
+bool TKeyboardFocus::Take(const KeyboardEvent& event, const std::shared_ptr<TGadget>& typing) {
   if (navigation_ && MovesFocus(event)) {
     MoveFocus(event.modifiers == KeyModifiers::kShift);
     return Focused() != nullptr;
   }
-  if (focused && focused->TakeKey(event)) return true;
-  return Answer(event.key, focused);
+  const std::shared_ptr<TGadget> owner = frame_.Popups().KeyOwner();
+  if (owner && owner->TakeKey(event)) return true;
+  std::shared_ptr<TGadget> target = CheckedFocus();
+  const bool typingHolds = typing && typing->switch_ != 0 && ShownAndEnabled(*typing) &&
+                           frame_.Popups().KeyboardReaches(*typing);
+  if (!target && typingHolds) target = typing;
+  if (target && target != owner && target->TakeKey(event)) return true;
+  return Answer(event, target);
 }
 
-// The nearest enclosing window that names the button answers; Escape closes an open dialog that
-// names none. With nothing focused, a modal popup stands in for the focused gadget.
-bool TKeyboardFocus::Answer(int key, const std::shared_ptr<TGadget>& focused) {
-  if (key != kKeyEnter && key != kKeyEscape) return false;
-  std::shared_ptr<TGadget> at = focused ? focused : PopupLayer().ModalOwner();
-  for (int depth = 0; at && depth < kMaxDepth; ++depth, at = at->parent.lock()) {
-    auto* window = dynamic_cast<TWindow*>(at.get());
-    if (window == nullptr) continue;
-    const std::weak_ptr<TGadget>& button =
-        key == kKeyEnter ? window->defaultButton : window->cancelButton;
-    if (!button.expired()) return Press(button);
-    if (key == kKeyEscape && CloseOpenDialog(*window)) return true;
-  }
-  return false;
-}
-
-bool TKeyboardFocus::Press(const std::weak_ptr<TGadget>& button) {
-  const std::shared_ptr<TGadget> pressed = button.lock();
-  if (!pressed || !ShownAndEnabled(*pressed) || !PopupLayer().KeyboardReaches(*pressed)) {
+bool TKeyboardFocus::Answer(const KeyboardEvent& event, const std::shared_ptr<TGadget>& left) {
+  if (left) {
+    std::shared_ptr<TGadget> around = left;
+    for (int depth = 0; around && depth < kMaxDepth; ++depth, around = around->parent.lock()) {
+      if (around->AnswerKey(event)) return true;
+    }
     return false;
   }
-  pressed->Click();
-  return true;
+  if (const std::shared_ptr<TGadget> modal = frame_.Popups().ModalOwner()) {
+    return modal->AnswerKey(event);
+  }
+  // The window drawn last, on top, first.
+  const std::vector<std::weak_ptr<TGadget>>& windows = frame_.LastWindows();
+  for (auto at = windows.rbegin(); at != windows.rend(); ++at) {
+    const std::shared_ptr<TGadget> window = at->lock();
+    if (window && window->AnswerKey(event)) return true;
+  }
+  return false;
 }
 
 }  // namespace brindlecove

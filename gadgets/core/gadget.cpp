@@ -4,6 +4,7 @@
 
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
@@ -42,46 +43,63 @@ void RunCallback(const TGadgetCallback& callback, TGadget& gadget) {
 }
 
 void TGadget::UpdateGadget(int hitCount) {
-  ToolkitPlatform& platform = ActivePlatform();
-  const auto px = static_cast<float>(platform.PointerX());
-  const auto py = static_cast<float>(platform.PointerY());
-  FollowParent();
-  if (!Contains(px, py) || !PointerReaches(px, py)) {
+  if (!TrackPointer().over) {
     state = 0;
     return;
   }
   state = hitCount != 0 ? 2 : 1;
   if (state != 2) return;
-  KeyboardFocus().Pressed(*this);
+  TakePress();
   Click();
+}
+
+PointerHit TGadget::TrackPointer() {
+  TFrameContext& frame = FrameContext();
+  if (!frame.InFrame()) frame.BeginFrame();
+  ToolkitPlatform& platform = ActivePlatform();
+  PointerHit hit;
+  hit.x = static_cast<float>(platform.PointerX());
+  hit.y = static_cast<float>(platform.PointerY());
+  FollowParent();
+  hit.over = Contains(hit.x, hit.y) && frame.Popups().PointerReaches(*this, hit.x, hit.y);
+  return hit;
+}
+
+void TGadget::TakePress() {
+  FrameContext().Pressed(*this);
+}
+
+TGadget* TGadget::GadgetAt(float px, float py) {
+  return visible != 0 && enabled != 0 && Contains(px, py) ? this : nullptr;
 }
 
 void TGadget::DrawGadget(int /*unused*/) {
   if (visible != 1 || flag == 1) return;
-  if (keeping_ == Keeping::kUnknown) {
-    keeping_ = KeepsOwnDrawing() ? Keeping::kKept : Keeping::kFresh;
+  if (kept_.keeping == Keeping::kUnknown) {
+    const bool ownType = kept_.ownType != nullptr && typeid(*this) == *kept_.ownType;
+    kept_.keeping = ownType ? Keeping::kKept : Keeping::kFresh;
   }
-  if (keeping_ == Keeping::kKept) {
+  if (kept_.keeping == Keeping::kKept) {
     DrawKeeping(ActivePlatform());
   } else {
     Draw();
   }
   // Drawn apart from what is kept, so that the ring never changes the gadget's look.
-  if (KeyboardFocus().RingShown() && HasFocus()) DrawFocusRing(*this);
+  if (HasFocus() && KeyboardFocus().RingShown()) DrawFocusRing(*this);
 }
 
 void TGadget::DrawKeeping(ToolkitPlatform& platform) {
   LookKey look;
   AddLook(look);
-  if (!redraw_ && look.Value() == drawnLook_ && platform.DrawKept(kept_)) return;
+  if (!kept_.redraw && look.Value() == kept_.drawnLook && platform.DrawKept(kept_.kept)) return;
   // Should Draw throw, the redraw stays asked for, so what it kept is not shown again.
-  redraw_ = true;
+  kept_.redraw = true;
   {
-    const KeepingScope keeping(platform, kept_);
+    const KeepingScope keeping(platform, kept_.kept);
     Draw();
   }
-  redraw_ = false;
-  drawnLook_ = look.Value();
+  kept_.redraw = false;
+  kept_.drawnLook = look.Value();
 }
 
 void TGadget::AddLook(LookKey& look) const {
@@ -137,16 +155,17 @@ void TGadget::Resize(float w, float h) {
 }
 
 void TGadget::Place(float x, float y, float w, float h) {
-  handSize_ = TGadget::ContentSize();
+  layout_.handSize = TGadget::ContentSize();
   SetPostion(x, y);
   Resize(w, h);
-  placedSize_ = size;
+  layout_.placedSize = size;
 }
 
 // A size other than the one the last Place gave was given by hand since.
 Vector2 TGadget::ContentSize() const {
-  const bool asPlaced = placedSize_ && placedSize_->x == size.x && placedSize_->y == size.y;
-  return asPlaced ? handSize_ : size;
+  const std::optional<Vector2>& placed = layout_.placedSize;
+  const bool asPlaced = placed && placed->x == size.x && placed->y == size.y;
+  return asPlaced ? layout_.handSize : size;
 }
 
 void TGadget::SetTooltipp(std::u16string text, ImageRef image) {
@@ -173,12 +192,14 @@ void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,
   size.Init(w, h);
   if (image) {
     gfx = std::move(image);
-  } else {
+  } else if (!drawsWithoutPicture_) {
     flag = 1;
   }
   enabled = 1;
   visible = 1;
-  if (const std::shared_ptr<TGadget> self = weak_from_this().lock()) KeyboardFocus().Register(self);
+  // Without a platform there is no canvas whose Tab order it could join yet.
+  const std::shared_ptr<TGadget> self = weak_from_this().lock();
+  if (self && InstalledPlatform() != nullptr) FrameContext().Focus().Register(self);
 }
 
 void TGadget::FollowParent() {
@@ -189,7 +210,7 @@ void TGadget::FollowParent() {
 }
 
 bool TGadget::PointerReaches(float px, float py) const {
-  return PopupLayer().PointerReaches(*this, px, py);
+  return FrameContext().Popups().PointerReaches(*this, px, py);
 }
 
 bool TGadget::Contains(float px, float py) const {

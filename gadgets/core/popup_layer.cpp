@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
 
 namespace brindlecove {
@@ -18,21 +18,15 @@ bool Showing(const TGadget& gadget) {
 
 }  // namespace
 
-void TPopupLayer::Attach() {
-  if (generation_ != PlatformGeneration()) {
-    Clear();
-    generation_ = PlatformGeneration();
-  }
-  ToolkitPlatform& platform = ActivePlatform();
-  if (!platform.HasFrameEndHook()) platform.SetFrameEndHook([this] { EndFrame(); });
+TPopupLayer::~TPopupLayer() {
+  Clear();
 }
 
-void TPopupLayer::Show(std::shared_ptr<TGadget> popup, PopupKind kind) {
+void TPopupLayer::Show(std::shared_ptr<TGadget> popup, PopupKind kind, PopupOptions options) {
   if (!popup) return;
-  Attach();
   std::erase_if(popups_, [&popup](const Popup& shown) { return shown.gadget == popup; });
   if (kind == PopupKind::kModal) ActivePlatform().FlushKeyboard();
-  popups_.push_back({std::move(popup), kind});
+  popups_.push_back({std::move(popup), kind, std::move(options)});
 }
 
 void TPopupLayer::Hide(const TGadget& popup) {
@@ -42,15 +36,18 @@ void TPopupLayer::Hide(const TGadget& popup) {
   if (!updated_) std::erase_if(popups_, [](const Popup& shown) { return shown.leaving; });
 }
 
-bool TPopupLayer::IsShown(const TGadget& popup) const {
-  if (generation_ != PlatformGeneration()) return false;
-  return std::ranges::any_of(popups_, [&popup](const Popup& shown) {
+const TPopupLayer::Popup* TPopupLayer::Find(const TGadget& popup) const {
+  const auto found = std::ranges::find_if(popups_, [&popup](const Popup& shown) {
     return shown.gadget.get() == &popup && !shown.leaving;
   });
+  return found != popups_.end() ? &*found : nullptr;
+}
+
+bool TPopupLayer::IsShown(const TGadget& popup) const {
+  return Find(popup) != nullptr;
 }
 
 std::size_t TPopupLayer::Count() const {
-  if (generation_ != PlatformGeneration()) return 0;
   return static_cast<std::size_t>(
       std::ranges::count_if(popups_, [](const Popup& shown) { return !shown.leaving; }));
 }
@@ -64,7 +61,6 @@ void TPopupLayer::Clear() {
 }
 
 std::shared_ptr<TGadget> TPopupLayer::ModalOwner() const {
-  if (generation_ != PlatformGeneration()) return nullptr;
   for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
     if (at->kind == PopupKind::kModal && !at->leaving) return at->gadget;
   }
@@ -72,7 +68,6 @@ std::shared_ptr<TGadget> TPopupLayer::ModalOwner() const {
 }
 
 const TPopupLayer::Popup* TPopupLayer::Capturing() const {
-  if (generation_ != PlatformGeneration()) return nullptr;
   for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
     if (at->kind == PopupKind::kModal) return &*at;
   }
@@ -81,20 +76,20 @@ const TPopupLayer::Popup* TPopupLayer::Capturing() const {
 
 std::shared_ptr<TGadget> TPopupLayer::PointerOwner(float px, float py) const {
   if (const Popup* modal = Capturing()) return modal->gadget;
-  if (generation_ != PlatformGeneration()) return nullptr;
   for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
     if (Showing(*at->gadget) && at->gadget->Contains(px, py)) return at->gadget;
   }
   return nullptr;
 }
 
-const TGadget* TPopupLayer::OwnPopup(const TGadget& gadget, float px, float py, bool& shown) const {
+const TPopupLayer::Popup* TPopupLayer::OwnPopup(const TGadget& gadget, float px, float py,
+                                                bool& shown) const {
   shown = true;
   std::shared_ptr<const TGadget> holder;  // keeps the ancestor being looked at alive
   const TGadget* node = &gadget;
   for (int depth = 0; node != nullptr && depth < kMaxDepth; ++depth) {
     if (node != &gadget && !node->ShowsGadgetsAt(px, py)) shown = false;
-    if (IsShown(*node)) return node;
+    if (const Popup* popup = Find(*node)) return popup;
     holder = node->parent.lock();
     node = holder.get();
   }
@@ -103,24 +98,47 @@ const TGadget* TPopupLayer::OwnPopup(const TGadget& gadget, float px, float py, 
 
 bool TPopupLayer::PointerReaches(const TGadget& gadget, float px, float py) const {
   bool shown = true;
-  const TGadget* popup = OwnPopup(gadget, px, py, shown);
-  return shown && popup == PointerOwner(px, py).get();
+  const Popup* popup = OwnPopup(gadget, px, py, shown);
+  if (!shown) return false;
+  return (popup != nullptr ? popup->gadget.get() : nullptr) == PointerOwner(px, py).get();
 }
 
 bool TPopupLayer::KeyboardReaches(const TGadget& gadget) const {
   const Popup* modal = Capturing();
   if (modal == nullptr) return true;
   bool shown = true;
-  return OwnPopup(gadget, 0, 0, shown) == modal->gadget.get();
+  return OwnPopup(gadget, 0, 0, shown) == modal;
+}
+
+std::shared_ptr<TGadget> TPopupLayer::KeyOwner() const {
+  for (auto at = popups_.rbegin(); at != popups_.rend(); ++at) {
+    if (at->leaving) continue;
+    std::shared_ptr<TGadget> owner = at->options.owner.lock();
+    if (owner && KeyboardReaches(*owner)) return owner;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<TGadget> TPopupLayer::OwnerOf(const TGadget& gadget) const {
+  bool shown = true;
+  const Popup* popup = OwnPopup(gadget, 0, 0, shown);
+  return popup != nullptr ? popup->options.owner.lock() : nullptr;
+}
+
+bool TPopupLayer::ShowsPopupOf(const TGadget& owner) const {
+  return std::ranges::any_of(popups_, [&owner](const Popup& shown) {
+    return !shown.leaving && shown.options.owner.lock().get() == &owner;
+  });
+}
+
+std::shared_ptr<TGadget> TPopupLayer::FirstFocusOf(const TGadget& modal) const {
+  const Popup* popup = Find(modal);
+  return popup != nullptr ? popup->options.firstFocus.lock() : nullptr;
 }
 
 void TPopupLayer::Update(int hitCount) {
-  Attach();
   if (updated_) return;
   updated_ = true;
-  // Before the popups, so that the flushing behind a modal one leaves the keys to the focus.
-  KeyboardFocus().Update();
-  if (hitCount != 0) KeyboardFocus().NotePress();
   const std::vector<Popup> pass = popups_;  // a popup may hide itself or show another
   for (auto at = pass.rbegin(); at != pass.rend(); ++at) {
     if (IsShown(*at->gadget) && Showing(*at->gadget)) at->gadget->Update(hitCount);
@@ -129,7 +147,6 @@ void TPopupLayer::Update(int hitCount) {
 }
 
 void TPopupLayer::Draw() {
-  Attach();
   if (!drawn_) {
     drawn_ = true;
     const std::vector<Popup> pass = popups_;
@@ -143,7 +160,6 @@ void TPopupLayer::Draw() {
 }
 
 void TPopupLayer::DrawLater(std::function<void()> drawing) {
-  Attach();
   if (drawing) later_.push_back(std::move(drawing));
 }
 
@@ -152,12 +168,10 @@ void TPopupLayer::EndFrame() {
   std::erase_if(popups_, [](const Popup& shown) { return shown.leaving; });
   updated_ = false;
   drawn_ = false;
-  KeyboardFocus().EndFrame();  // after the leaving popups, so that the focus can return behind them
 }
 
 TPopupLayer& PopupLayer() {
-  static TPopupLayer layer;
-  return layer;
+  return FrameContext().Popups();
 }
 
 }  // namespace brindlecove

@@ -1,8 +1,7 @@
 #include "brindlecove/gadgets/toolkit.h"
 
-#include "brindlecove/gadgets/focus.h"
-#include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/canvas.h"
+#include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
@@ -18,8 +17,9 @@ void StartToolkit() {
 }
 
 void EndToolkit() {
-  PopupLayer().Clear();
-  KeyboardFocus().Forget();
+  // The popups, the focus and the rest of the frame context go, also with a platform of the
+  // program's own that stays installed.
+  if (ToolkitPlatform* platform = InstalledPlatform()) platform->DropToolkitState();
   if (started) EndVector2();
   started = false;
   EndPlatform();

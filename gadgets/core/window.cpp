@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/utf8.h"
 
@@ -26,7 +28,8 @@ void ForEachGadgetOfThePass(const std::unique_ptr<TList<TGadget>>& gadgets, Visi
 }  // namespace
 
 void TWindow::Update(int hitCount) {
-  PopupLayer().Update(hitCount);  // the first window of a frame lets the popups go first
+  // The first window of a frame begins it and lets the popups go first.
+  const TFrameContext::WindowUpdate updating(FrameContext(), *this, hitCount);
   ArrangeLayout();
   if (enabled == 0 || visible == 0) {
     tipGadget_.reset();  // a tooltip would have no update to take it away
@@ -39,6 +42,30 @@ void TWindow::Update(int hitCount) {
   });
   if (!gadgetActive) UpdateGadget(hitCount);
   if (showTooltips != 0) UpdateTooltip(hitCount);
+}
+
+// The last added is drawn last, on top, and so is found first.
+TGadget* TWindow::GadgetAt(float px, float py) {
+  if (visible == 0 || enabled == 0) return nullptr;
+  if (gadgets && ShowsGadgetsAt(px, py)) {
+    for (auto at = gadgets->end(); at != gadgets->begin();) {
+      const std::shared_ptr<TGadget>& gadget = *--at;
+      if (TGadget* hit = gadget ? gadget->GadgetAt(px, py) : nullptr) return hit;
+    }
+  }
+  return Contains(px, py) ? this : nullptr;
+}
+
+bool TWindow::AnswerKey(const KeyboardEvent& event) {
+  if (event.key != kKeyEnter && event.key != kKeyEscape) return false;
+  const std::shared_ptr<TGadget> button =
+      (event.key == kKeyEnter ? defaultButton : cancelButton).lock();
+  if (!button || !TKeyboardFocus::ShownAndEnabled(*button) ||
+      !PopupLayer().KeyboardReaches(*button)) {
+    return false;
+  }
+  button->Click();
+  return true;
 }
 
 void TWindow::Draw() {

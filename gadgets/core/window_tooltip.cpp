@@ -82,7 +82,9 @@ std::shared_ptr<TGadget> TWindow::GadgetUnderPointer() const {
   for (const auto& gadget : *gadgets) {
     if (gadget && gadget->enabled != 0 && gadget->visible != 0 && gadget->state != 0) top = gadget;
   }
-  return top && HasTooltip(*top) ? top : nullptr;
+  // A gadget's tooltip would cover the popup it opened, such as a dropdown's list.
+  if (!top || !HasTooltip(*top) || PopupLayer().ShowsPopupOf(*top)) return nullptr;
+  return top;
 }
 
 }  // namespace brindlecove

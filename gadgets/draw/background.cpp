@@ -1,6 +1,7 @@
 #include "brindlecove/gadgets/background.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/platform/toolkit_platform.h"
@@ -22,6 +23,19 @@ void DrawBorder(ToolkitPlatform& platform, const GadgetRect& area, float width) 
 void AddColorLook(LookKey& look, const std::optional<Color>& color) {
   look.Add(color.has_value());
   if (color) look.Add(color->r).Add(color->g).Add(color->b).Add(color->a);
+}
+
+TBackground TBackground::OfPicture(ImageRef picture) {
+  TBackground background;
+  background.picture = std::move(picture);
+  return background;
+}
+
+TBackground TBackground::OfColors(std::optional<Color> fill, std::optional<Color> border) {
+  TBackground background;
+  background.fill = fill;
+  background.border = border;
+  return background;
 }
 
 void TBackground::Draw(const GadgetRect& area) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
@@ -38,23 +39,36 @@ void TInput::Update(int hitCount) {
     if (state != 2) switch_ = 0;
     platform.FlushKeyboard();
   }
+  // Its keys reach it through TakeKey as the next frame begins, also with nothing focused.
+  if (switch_ != 0) KeyboardFocus().NoteTyping(*this);
   const int storedBefore = currChar;
-  if (clipboard != 0) UseClipboard();
+  const bool pasted = std::exchange(pasted_, false);
   TakeKey();
-  const bool restartCaret = hadFocus == 0 || currChar != storedBefore;
+  const bool restartCaret = hadFocus == 0 || pasted || currChar != storedBefore;
   // Kept within one blink period, so that it never overflows however long the focus stays.
   const int period = std::max(1, caretBlinkFrames) * 2;
   caretFrame_ = restartCaret ? 0 : (caretFrame_ + 1) % period;
 }
 
-void TInput::UseClipboard() {
+// Typing itself comes from the platform's queue of typed characters, one a frame, in Update; the
+// keys are taken here so that they go no further. Ctrl+C and Ctrl+V act at once.
+bool TInput::TakeTypingKey(const KeyboardEvent& event) {
+  if (switch_ == 0) return false;
+  if (event.key == 0 || event.key == kKeyEnter || event.key == kKeyBackspace) return true;
+  const bool shortcut = clipboard != 0 && event.modifiers == KeyModifiers::kCtrl && !event.repeat;
+  if (!shortcut) return false;
   ToolkitPlatform& platform = ActivePlatform();
-  if (platform.ShortcutPresses(KeyLetter('C'), KeyModifiers::kCtrl) > 0) {
+  if (event.key == KeyLetter('C')) {
     platform.SetClipboardText(Stored());
+    return true;
   }
-  if (platform.ShortcutPresses(KeyLetter('V'), KeyModifiers::kCtrl) > 0) {
+  if (event.key == KeyLetter('V')) {
+    const int before = currChar;
     Paste(platform.ClipboardText());
+    pasted_ = pasted_ || currChar != before;
+    return true;
   }
+  return false;
 }
 
 void TInput::Paste(std::u16string_view pasted) {

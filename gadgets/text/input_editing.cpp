@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
@@ -34,12 +35,29 @@ bool TInput::TakesFocus() const {
   return editing != 0 || KeyboardFocus().Navigation();
 }
 
+bool TInput::FocusDrivesSwitch() const {
+  return editing != 0 || KeyboardFocus().Navigation();
+}
+
+// Gaining the focus turns switch_ on, as a press does without it.
 void TInput::FocusChanged(bool focused) {
+  const bool wasOn = switch_ != 0;
   switch_ = focused ? 1 : 0;
+  if (focused && !wasOn) RunCallback(OnSwitch, *this);
+}
+
+// The press has given the focus already: switch_ follows it and is not flipped back.
+void TInput::ClickSwitch() {
+  if (!FocusDrivesSwitch()) {
+    TGadget::ClickSwitch();
+    return;
+  }
+  switch_ = HasFocus() ? 1 : 0;
 }
 
 bool TInput::TakeKey(const KeyboardEvent& event) {
-  if (editing == 0 || enabled == 0) return false;
+  if (enabled == 0) return false;
+  if (editing == 0) return TakeTypingKey(event);
   SyncEdit();
   bool taken = true;
   if (event.key == 0) {
@@ -157,10 +175,11 @@ void TInput::MoveVertically(int rows, bool extend) {
 void TInput::UpdateEditing(int hitCount) {
   UpdateGadget(hitCount);
   const bool pressed = state == 2;
-  if (pressed) KeyboardFocus().Pressed(*this);
-  switch_ = HasFocus() ? 1 : 0;  // a press flips it, as on any gadget
-  dragging_ = (dragging_ || pressed) && ActivePlatform().ButtonHeld(1) != 0;
-  if (pressed || dragging_) PlaceCaret(!pressed);
+  switch_ = HasFocus() ? 1 : 0;
+  TFrameContext& frame = FrameContext();
+  if (pressed && HasFocus()) frame.CapturePointer(*this);
+  const bool dragging = !pressed && frame.HoldsPointer(*this);
+  if (pressed || dragging) PlaceCaret(!pressed);
   const int period = std::max(1, caretBlinkFrames) * 2;
   caretFrame_ = (caretFrame_ + 1) % period;
 }

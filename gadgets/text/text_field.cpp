@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
 #include "gadgets/text/text_edit.h"
@@ -38,7 +39,9 @@ int CodePointOfUnit(std::u16string_view text, int unit) {
 
 }  // namespace
 
-TTextField::TTextField() : edit_(std::make_unique<TextEdit>()) {}
+TTextField::TTextField() : edit_(std::make_unique<TextEdit>()) {
+  DrawsWithoutPicture();
+}
 
 TTextField::~TTextField() = default;
 
@@ -49,16 +52,14 @@ void TTextField::Update(int hitCount) {
     state = 0;
     return;
   }
+  UpdateGadget(hitCount);
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  FollowParent();
-  const bool over = Contains(px, py) && PointerReaches(px, py);
-  state = !over ? 0 : (hitCount != 0 ? 2 : 1);
   if (state == 2 && maxLength_ > 0) {
     Press(px, py);
   } else if (press_.dragging) {
-    if (platform.ButtonHeld(1) == 0 || !HasFocus()) {
+    if (!FrameContext().HoldsPointer(*this) || !HasFocus()) {
       press_.dragging = false;
     } else {
       const GadgetRect area = TextArea();
@@ -72,7 +73,6 @@ void TTextField::Update(int hitCount) {
 }
 
 void TTextField::Press(float px, float py) {
-  KeyboardFocus().Pressed(*this);
   if (!HasFocus()) return;
   const bool again = frame_ - press_.frame <= kWordPressFrames &&
                      std::abs(px - press_.x) <= kWordPressSlop &&
@@ -84,6 +84,7 @@ void TTextField::Press(float px, float py) {
   } else {
     edit_->SetCaret(unit, false);
     press_ = {frame_, px, py, true};
+    FrameContext().CapturePointer(*this);
   }
   CaretMoved();
 }
@@ -241,12 +242,10 @@ Vector2 TTextField::ContentSize() const {
 }
 
 std::shared_ptr<TTextField> TTextField::CreateTextField(float x, float y, float w, float h,
+                                                        ImageRef image,
                                                         const std::shared_ptr<TGadget>& newParent) {
-  auto field = std::make_shared<TTextField>();
-  field->InitGadget(x, y, w, h, nullptr, newParent);
-  field->flag = 0;  // drawn without a picture
-  field->background.fill = Color::Rgb(24, 27, 33);
-  field->background.border = Color::Rgb(150, 158, 172);
+  auto field = CreateGadget<TTextField>(x, y, w, h, image, newParent);
+  if (image) field->background = TBackground::OfPicture(std::move(image));
   return field;
 }
 

@@ -28,6 +28,10 @@ TButton::Kind KindOfCode(std::uint8_t kindCode) {
 
 }  // namespace
 
+TButton::TButton() {
+  KeepsDrawingAs(typeid(TButton));
+}
+
 TButton::~TButton() {
   if (group_) group_->Remove(*this);
 }
@@ -47,16 +51,12 @@ void TButton::Update(int hitCount) {
 
 // UpdateGadget's steps, with the held left button in them.
 void TButton::UpdatePressAndRelease(int hitCount) {
-  ToolkitPlatform& platform = ActivePlatform();
-  const auto px = static_cast<float>(platform.PointerX());
-  const auto py = static_cast<float>(platform.PointerY());
-  const bool held = platform.ButtonHeld(1) != 0;
-  FollowParent();
-  const bool inside = Contains(px, py) && PointerReaches(px, py);
+  const bool inside = TrackPointer().over;
+  const bool held = ActivePlatform().ButtonHeld(1) != 0;
   const bool pressed = hitCount != 0 && inside;
   if (pressed) {
     pressedHere_ = true;
-    KeyboardFocus().Pressed(*this);
+    TakePress();
   }
   const bool keptDown = holdPressed != 0 && pressedHere_ && held;
   state = !inside ? 0 : (pressed || keptDown ? 2 : 1);
@@ -144,10 +144,6 @@ void TButton::AddLook(LookKey& look) const {
   if (captionColor)
     look.Add(captionColor->r).Add(captionColor->g).Add(captionColor->b).Add(captionColor->a);
   if (slices) AddToLook(look, *slices);
-}
-
-bool TButton::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TButton);
 }
 
 void TButton::SetAlign(std::uint8_t newAlign) {

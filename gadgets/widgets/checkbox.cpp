@@ -19,6 +19,10 @@ bool Inside(const GadgetRect& rect, float px, float py) {
 
 }  // namespace
 
+TCheckbox::TCheckbox() {
+  KeepsDrawingAs(typeid(TCheckbox));
+}
+
 void TCheckbox::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
@@ -104,16 +108,10 @@ void TCheckbox::AddLook(LookKey& look) const {
   AddColorLook(look, color);
 }
 
-bool TCheckbox::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TCheckbox);
-}
-
 std::shared_ptr<TCheckbox> TCheckbox::CreateCheckbox(float x, float y, float w, float h,
                                                      ImageRef image,
                                                      const std::shared_ptr<TGadget>& newParent) {
-  auto checkbox = std::make_shared<TCheckbox>();
-  checkbox->InitGadget(x, y, w, h, std::move(image), newParent);
-  return checkbox;
+  return CreateGadget<TCheckbox>(x, y, w, h, std::move(image), newParent);
 }
 
 }  // namespace brindlecove

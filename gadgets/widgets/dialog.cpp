@@ -43,6 +43,18 @@ void TDialog::Update(int hitCount) {
   TPanel::Update(hitCount);
 }
 
+void TDialog::InitDialog(std::string_view title) {
+  SetTitle(title);
+  titleHeight = static_cast<float>(ActivePlatform().TextHeight()) + 2 * kTitlePadding;
+}
+
+bool TDialog::AnswerKey(const KeyboardEvent& event) {
+  if (TPanel::AnswerKey(event)) return true;
+  if (event.key != kKeyEscape || !cancelButton.expired() || !IsOpen()) return false;
+  Close(-1);
+  return true;
+}
+
 std::shared_ptr<TButton> TDialog::AddButton(std::string_view caption, ImageRef strip) {
   const bool hover = strip && ActivePlatform().ImageFrames(strip.get()) >= kHoverFrames;
   auto button = TButton::CreateButton(0, 0, 0, 0, std::move(strip), nullptr);
@@ -72,7 +84,9 @@ void TDialog::SetCancelButton(int number) {
 
 void TDialog::Open() {
   Fit();
-  PopupLayer().Show(shared_from_this(), PopupKind::kModal);
+  PopupOptions options;
+  options.firstFocus = defaultButton;
+  PopupLayer().Show(shared_from_this(), PopupKind::kModal, std::move(options));
 }
 
 void TDialog::Close(int button) {
@@ -99,15 +113,12 @@ bool TDialog::IsOpen() const {
   return PopupLayer().IsShown(*this);
 }
 
-std::shared_ptr<TDialog> TDialog::CreateDialog(float w, float h, std::string_view title) {
-  auto dialog = std::make_shared<TDialog>();
-  dialog->gadgets = std::make_unique<TList<TGadget>>();
-  dialog->InitGadget(0, 0, w, h, nullptr, nullptr);
+std::shared_ptr<TDialog> TDialog::CreateDialog(float x, float y, float w, float h, ImageRef image,
+                                               const std::shared_ptr<TGadget>& newParent) {
+  auto dialog = CreateGadget<TDialog>(x, y, w, h, image, newParent);
   dialog->given_ = {w, h};
-  dialog->SetTitle(title);
-  dialog->background.fill = kFill;
-  dialog->background.border = kBorder;
-  dialog->titleHeight = static_cast<float>(ActivePlatform().TextHeight()) + 2 * kTitlePadding;
+  dialog->background =
+      image ? TBackground::OfPicture(std::move(image)) : TBackground::OfColors(kFill, kBorder);
   dialog->titleFill = kTitleFill;
   dialog->titleTextColor = kTitleText;
 
@@ -115,10 +126,10 @@ std::shared_ptr<TDialog> TDialog::CreateDialog(float w, float h, std::string_vie
   layout->settings.padding = LayoutPadding::All(kPadding);
   layout->settings.itemAlign = LayoutAlign::kFill;
   dialog->SetLayout(std::move(layout));
-  dialog->body_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  dialog->body_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   dialog->body_->SetLayout(TLayout::CreateColumn(kSpacing));
   dialog->AddToLayout(dialog->body_, LayoutItem{.weight = 1});
-  dialog->buttonRow_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  dialog->buttonRow_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   dialog->buttonRow_->SetLayout(ButtonRowLayout());
   dialog->AddToLayout(dialog->buttonRow_);
   return dialog;
@@ -127,7 +138,8 @@ std::shared_ptr<TDialog> TDialog::CreateDialog(float w, float h, std::string_vie
 std::shared_ptr<TDialog> OpenMessageDialog(std::string_view title, std::string_view message,
                                            const ImageRef& buttonStrip,
                                            TDialog::CloseCallback onClose) {
-  auto dialog = TDialog::CreateDialog(kMessageWidth, 0, title);
+  auto dialog = TDialog::CreateDialog(0, 0, kMessageWidth, 0, nullptr, nullptr);
+  dialog->InitDialog(title);
   dialog->AddButton("OK", buttonStrip);
   dialog->AddButton("Cancel", buttonStrip);
   dialog->SetDefaultButton(kDialogOk);
@@ -135,7 +147,7 @@ std::shared_ptr<TDialog> OpenMessageDialog(std::string_view title, std::string_v
   dialog->OnClose = std::move(onClose);
   dialog->Fit();  // the body's width, which the message wraps to
   const std::shared_ptr<TPanel> body = dialog->Body();
-  auto text = TLabel::CreateLabel(0, 0, body->Inside().width, 0, nullptr);
+  auto text = TLabel::CreateLabel(0, 0, body->Inside().width, 0, nullptr, nullptr);
   text->InitLabel(message);
   text->wrap = 1;
   body->AddToLayout(text, LayoutItem{.align = ItemAlign::kFill});

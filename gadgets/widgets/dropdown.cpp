@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/keys.h"
 #include "brindlecove/platform/toolkit_platform.h"
@@ -54,8 +55,14 @@ GadgetRect PlaceDropdownList(const GadgetRect& anchor, float listHeight, float c
   return {x, KeepInside(y, height, canvasHeight), width, height};
 }
 
+TDropdown::TDropdown() {
+  DrawsWithoutPicture();
+  KeepsDrawingAs(typeid(TDropdown));
+  list_->tabStop = false;
+}
+
 TDropdown::~TDropdown() {
-  PopupLayer().Hide(*list_);
+  if (TFrameContext* frame = FrameContextIfAny()) frame->Popups().Hide(*list_);
 }
 
 void TDropdown::Update(int hitCount) {
@@ -69,8 +76,7 @@ void TDropdown::Update(int hitCount) {
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
   const bool outside = !Contains(px, py) && !list_->Contains(px, py);
-  const bool escape = PopupLayer().KeyboardReaches(*this) && platform.KeyPresses(kKeyEscape) > 0;
-  if ((hitCount != 0 && outside) || escape) {
+  if (hitCount != 0 && outside) {
     Close();
     return;
   }
@@ -97,12 +103,6 @@ void TDropdown::DrawArrow() const {
     ActivePlatform().FillRect(left + along, top + along, static_cast<float>(2 * (kArrowHalf - row)),
                               1);
   }
-}
-
-void TDropdown::InitGadget(float x, float y, float w, float h, ImageRef image,
-                           const std::shared_ptr<TGadget>& newParent) {
-  TButton::InitGadget(x, y, w, h, std::move(image), newParent);
-  flag = 0;
 }
 
 void TDropdown::InitDropdown(const std::vector<std::string>& choices, std::size_t chosen) {
@@ -148,7 +148,9 @@ void TDropdown::Open() {
     list_->Select(*chosen_);
     list_->ScrollToItem(*chosen_);
   }
-  PopupLayer().Show(list_, PopupKind::kPlain);
+  PopupOptions options;
+  options.owner = weak_from_this();
+  PopupLayer().Show(list_, PopupKind::kPlain, std::move(options));
 }
 
 void TDropdown::Close() {
@@ -167,12 +169,13 @@ void TDropdown::PlaceList() {
 }
 
 bool TDropdown::TakeKey(const KeyboardEvent& event) {
-  if (!KeyboardFocus().Navigation()) return false;
-  if (IsOpen()) {
-    if (event.key != kKeyEscape || !PlainKey(event)) return list_->TakeKey(event);
+  const bool open = IsOpen();
+  if (open && event.key == kKeyEscape && event.modifiers == KeyModifiers::kNone) {
     Close();
     return true;
   }
+  if (!KeyboardFocus().Navigation()) return false;
+  if (open) return list_->TakeKey(event);
   if (event.key == kKeyDown && event.modifiers == KeyModifiers::kAlt) {
     Open();
     return true;
@@ -214,15 +217,10 @@ void TDropdown::AddLook(LookKey& look) const {
   look.Add(IsOpen());
 }
 
-bool TDropdown::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TDropdown);
-}
-
 std::shared_ptr<TDropdown> TDropdown::CreateDropdown(float x, float y, float w, float h,
                                                      ImageRef image,
                                                      const std::shared_ptr<TGadget>& newParent) {
-  auto dropdown = std::make_shared<TDropdown>();
-  dropdown->InitGadget(x, y, w, h, std::move(image), newParent);
+  auto dropdown = CreateGadget<TDropdown>(x, y, w, h, std::move(image), newParent);
   if (!dropdown->gfx) {
     dropdown->face.fill = Color::Rgb(44, 48, 58);
     dropdown->face.border = Color::Rgb(90, 98, 114);
@@ -230,7 +228,6 @@ std::shared_ptr<TDropdown> TDropdown::CreateDropdown(float x, float y, float w, 
     dropdown->arrowColor = Color::Rgb(200, 204, 214);
   }
   const std::weak_ptr<TDropdown> weak = dropdown;
-  dropdown->list_->tabStop = false;
   dropdown->list_->OnItemPress = [weak](TGadget& /*list*/) {
     if (const auto self = weak.lock()) self->Picked();
     return 0;

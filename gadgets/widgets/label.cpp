@@ -22,15 +22,21 @@ float Placed(float start, float room, int length, int where) {
 
 }  // namespace
 
+TLabel::TLabel() {
+  DrawsWithoutPicture();
+  KeepsDrawingAs(typeid(TLabel));
+}
+
 void TLabel::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
 }
 
 void TLabel::Draw() {
+  ToolkitPlatform& platform = ActivePlatform();
+  if (gfx) platform.DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, 0);
   const FontScope fontScope(font);
   const ColorScope colorScope(color);
-  ToolkitPlatform& platform = ActivePlatform();
   const std::vector<std::u16string> lines = Lines();
   const int lineHeight = platform.TextHeight();
   const auto blockHeight = static_cast<int>(lines.size()) * lineHeight;
@@ -40,12 +46,6 @@ void TLabel::Draw() {
     if (!line.empty()) platform.DrawText(line, x, y);
     y += static_cast<float>(lineHeight);
   }
-}
-
-void TLabel::InitGadget(float x, float y, float w, float h, ImageRef image,
-                        const std::shared_ptr<TGadget>& newParent) {
-  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
-  flag = 0;
 }
 
 void TLabel::InitLabel(std::string_view newText, LabelAlign newAlign, LabelVAlign newVAlign) {
@@ -85,15 +85,9 @@ void TLabel::AddLook(LookKey& look) const {
   AddColorLook(look, color);
 }
 
-bool TLabel::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TLabel);
-}
-
-std::shared_ptr<TLabel> TLabel::CreateLabel(float x, float y, float w, float h,
+std::shared_ptr<TLabel> TLabel::CreateLabel(float x, float y, float w, float h, ImageRef image,
                                             const std::shared_ptr<TGadget>& newParent) {
-  auto label = std::make_shared<TLabel>();
-  label->InitGadget(x, y, w, h, nullptr, newParent);
-  return label;
+  return CreateGadget<TLabel>(x, y, w, h, std::move(image), newParent);
 }
 
 }  // namespace brindlecove

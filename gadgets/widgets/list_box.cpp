@@ -42,7 +42,10 @@ void FollowRemoval(std::optional<std::size_t>& at, std::size_t removed) {
 
 }  // namespace
 
-TListBox::TListBox() : items_(std::make_unique<ListItems>()) {}
+TListBox::TListBox() : items_(std::make_unique<ListItems>()) {
+  DrawsWithoutPicture();
+  bar_->tabStop = false;
+}
 
 TListBox::~TListBox() = default;
 
@@ -59,15 +62,16 @@ void TListBox::Update(int hitCount) {
   FollowParent();
   FitScroll();
   bar_->Update(hitCount);
+  UpdateGadget(hitCount);
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  const bool over = Contains(px, py) && PointerReaches(px, py);
-  state = !over ? 0 : (hitCount != 0 ? 2 : 1);
-  if (state == 2) KeyboardFocus().Pressed(*this);
-  if (over) bar_->Step(-platform.WheelSteps());
-  hover_ = over ? ItemAt(px, py) : std::nullopt;
+  hover_ = state != 0 ? ItemAt(px, py) : std::nullopt;
   if (state == 2 && hover_) PressItem(*hover_);
+}
+
+bool TListBox::TakeWheel(int steps) {
+  return bar_->TakeWheel(steps);
 }
 
 void TListBox::Draw() {
@@ -111,12 +115,6 @@ void TListBox::DrawRow(std::size_t index, const GadgetRect& rows, float textHeig
   const ColorScope colour(chosen && selectedTextColor ? selectedTextColor : textColor);
   platform.DrawText(Utf8ToUtf16(items_->Text(index)), textX,
                     std::floor(top + (row - textHeight) / 2));
-}
-
-void TListBox::InitGadget(float x, float y, float w, float h, ImageRef image,
-                          const std::shared_ptr<TGadget>& newParent) {
-  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
-  flag = 0;
 }
 
 void TListBox::InitListBox(ListSelection mode, float newRowHeight) {
@@ -358,17 +356,12 @@ bool TListBox::CursorShown() const {
 }
 
 std::shared_ptr<TListBox> TListBox::CreateListBox(float x, float y, float w, float h,
+                                                  ImageRef image,
                                                   const std::shared_ptr<TGadget>& newParent) {
-  auto list = std::make_shared<TListBox>();
-  list->InitGadget(x, y, w, h, nullptr, newParent);
-  list->bar_ = TScrollBar::CreateScrollBar(x, y, list->barWidth, h, list);
-  list->bar_->tabStop = false;
-  list->background.fill = Color::Rgb(30, 32, 38);
-  list->background.border = Color::Rgb(70, 76, 88);
-  list->selectionFill = Color::Rgb(52, 100, 190);
-  list->hoverFill = Color::Rgb(48, 52, 62);
-  list->textColor = Color::Rgb(220, 224, 232);
-  list->selectedTextColor = Color::Rgb(255, 255, 255);
+  auto list = CreateGadget<TListBox>(x, y, w, h, image, newParent);
+  if (image) list->background = TBackground::OfPicture(std::move(image));
+  // The bar follows the list, and belongs to whatever popup the list is shown on.
+  list->bar_->InitGadget(x, y, list->barWidth, h, nullptr, list);
   list->FitScroll();
   return list;
 }

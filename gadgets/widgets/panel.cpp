@@ -15,10 +15,13 @@ constexpr float kTitleIndent = 4;
 
 }  // namespace
 
-void TPanel::InitGadget(float x, float y, float w, float h, ImageRef image,
-                        const std::shared_ptr<TGadget>& newParent) {
-  TWindow::InitGadget(x, y, w, h, std::move(image), newParent);
-  flag = 0;
+TPanel::TPanel() {
+  gadgets = std::make_unique<TList<TGadget>>();
+  DrawsWithoutPicture();
+}
+
+void TPanel::InitPanel(std::string_view title) {
+  SetTitle(title);
 }
 
 void TPanel::DrawBackground() {
@@ -71,11 +74,10 @@ std::string TPanel::Title() const {
   return Utf16ToUtf8(name);
 }
 
-std::shared_ptr<TPanel> TPanel::CreatePanel(float x, float y, float w, float h,
+std::shared_ptr<TPanel> TPanel::CreatePanel(float x, float y, float w, float h, ImageRef image,
                                             const std::shared_ptr<TGadget>& newParent) {
-  auto panel = std::make_shared<TPanel>();
-  panel->gadgets = std::make_unique<TList<TGadget>>();
-  panel->InitGadget(x, y, w, h, nullptr, newParent);
+  auto panel = CreateGadget<TPanel>(x, y, w, h, image, newParent);
+  panel->background.picture = std::move(image);
   return panel;
 }
 

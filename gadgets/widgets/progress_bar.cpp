@@ -19,6 +19,11 @@ double Reached(double value, double low, double high) {
 
 }  // namespace
 
+TProgressBar::TProgressBar() {
+  DrawsWithoutPicture();
+  KeepsDrawingAs(typeid(TProgressBar));
+}
+
 void TProgressBar::Update(int hitCount) {
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
@@ -28,12 +33,6 @@ void TProgressBar::Draw() {
   track.Draw({pos.x, pos.y, size.x, size.y});
   const GadgetRect filled = FilledRect();
   if (filled.width > 0 && filled.height > 0) fill.Draw(filled);
-}
-
-void TProgressBar::InitGadget(float x, float y, float w, float h, ImageRef image,
-                              const std::shared_ptr<TGadget>& newParent) {
-  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
-  flag = 0;
 }
 
 void TProgressBar::InitProgressBar(double minimum, double maximum, double newValue,
@@ -73,14 +72,10 @@ void TProgressBar::AddLook(LookKey& look) const {
   look.Add(vertical).Add(FillLength());
 }
 
-bool TProgressBar::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TProgressBar);
-}
-
 std::shared_ptr<TProgressBar> TProgressBar::CreateProgressBar(
-    float x, float y, float w, float h, const std::shared_ptr<TGadget>& newParent) {
-  auto bar = std::make_shared<TProgressBar>();
-  bar->InitGadget(x, y, w, h, nullptr, newParent);
+    float x, float y, float w, float h, ImageRef image, const std::shared_ptr<TGadget>& newParent) {
+  auto bar = CreateGadget<TProgressBar>(x, y, w, h, image, newParent);
+  bar->track.picture = std::move(image);
   return bar;
 }
 

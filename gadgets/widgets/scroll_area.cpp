@@ -25,22 +25,6 @@ class ScrollView final : public TPanel {
   std::function<void()> placeContent;
 };
 
-// Deeper than any real tree; it stops a walk round a ring of gadgets.
-constexpr int kMaxDepth = 1024;
-
-// Whether a scroll area shown at the point is the gadget or lies inside it: that one takes the
-// wheel there. Positions are those of the last update, which is close enough for a wheel.
-bool AreaTakesWheelAt(const TGadget& gadget, float px, float py, int depth) {
-  if (gadget.visible == 0 || gadget.enabled == 0 || depth >= kMaxDepth) return false;
-  if (dynamic_cast<const TScrollArea*>(&gadget) != nullptr) return gadget.Contains(px, py);
-  const auto* window = dynamic_cast<const TWindow*>(&gadget);
-  if (window == nullptr || !window->gadgets) return false;
-  return std::any_of(window->gadgets->begin(), window->gadgets->end(),
-                     [px, py, depth](const std::shared_ptr<TGadget>& held) {
-                       return held && AreaTakesWheelAt(*held, px, py, depth + 1);
-                     });
-}
-
 }  // namespace
 
 ScrollBarsNeeded NeededScrollBars(Vector2 content, Vector2 room, float barWidth) {
@@ -55,22 +39,18 @@ ScrollBarsNeeded NeededScrollBars(Vector2 content, Vector2 room, float barWidth)
 }
 
 void TScrollArea::Update(int hitCount) {
-  PopupLayer().Update(hitCount);  // a popup over the area goes first, as under any window
   Settle();
-  if (enabled != 0 && visible != 0) TakeWheel();
   TPanel::Update(hitCount);
 }
 
-void TScrollArea::TakeWheel() {
-  ToolkitPlatform& platform = ActivePlatform();
-  const auto px = static_cast<float>(platform.PointerX());
-  const auto py = static_cast<float>(platform.PointerY());
-  if (!Contains(px, py) || !PointerReaches(px, py)) return;
-  if (content_ && AreaTakesWheelAt(*content_, px, py, 0)) return;  // left for the inner area
-  const int steps = platform.WheelSteps();
-  if (steps == 0) return;
-  const Vector2 offset = ScrollOffset();
-  ScrollTo(offset.x, offset.y - static_cast<float>(steps) * wheelStep);
+bool TScrollArea::TakeWheel(int steps) {
+  const Vector2 before = ScrollOffset();
+  ScrollTo(before.x, before.y - static_cast<float>(steps) * wheelStep);
+  return ScrollOffset().y != before.y;
+}
+
+void TScrollArea::InitScrollArea(std::shared_ptr<TGadget> newContent) {
+  SetContent(std::move(newContent));
 }
 
 void TScrollArea::Resize(float w, float h) {
@@ -137,16 +117,13 @@ Vector2 TScrollArea::ContentExtent(Vector2 view) const {
 }
 
 std::shared_ptr<TScrollArea> TScrollArea::CreateScrollArea(
-    float x, float y, float w, float h, const std::shared_ptr<TGadget>& newParent) {
-  auto area = std::make_shared<TScrollArea>();
-  area->gadgets = std::make_unique<TList<TGadget>>();
-  area->InitGadget(x, y, w, h, nullptr, newParent);
-  area->vertical_ = TScrollBar::CreateScrollBar(x, y, 0, 0, nullptr);
-  area->horizontal_ = TScrollBar::CreateScrollBar(x, y, 0, 0, nullptr);
+    float x, float y, float w, float h, ImageRef image, const std::shared_ptr<TGadget>& newParent) {
+  auto area = CreateGadget<TScrollArea>(x, y, w, h, image, newParent);
+  area->background.picture = std::move(image);
+  area->vertical_ = TScrollBar::CreateScrollBar(x, y, 0, 0, nullptr, nullptr);
+  area->horizontal_ = TScrollBar::CreateScrollBar(x, y, 0, 0, nullptr, nullptr);
   area->horizontal_->InitScrollBar(false);
-  auto view = std::make_shared<ScrollView>();
-  view->gadgets = std::make_unique<TList<TGadget>>();
-  view->InitGadget(x, y, w, h, nullptr, nullptr);
+  auto view = CreateGadget<ScrollView>(x, y, w, h, nullptr, nullptr);
   view->clip = 1;
   view->placeContent = [weak = std::weak_ptr<TScrollArea>(area)] {
     if (const auto owner = weak.lock()) owner->PlaceContent();

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
-#include "brindlecove/gadgets/popup_layer.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "gadgets/widgets/gadget_keys.h"
 
@@ -48,35 +48,40 @@ float ScrollOffsetForThumb(float content, float view, float trackLength, float m
   return ClampScroll(along * (Length(content) - Length(view)), content, view);
 }
 
+TScrollBar::TScrollBar() {
+  DrawsWithoutPicture();
+  KeepsDrawingAs(typeid(TScrollBar));
+}
+
 void TScrollBar::Update(int hitCount) {
   if (enabled == 0 || visible == 0) {
     dragging_ = false;
     state = 0;
     return;
   }
+  UpdateGadget(hitCount);
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
-  FollowParent();
-  const bool over = Contains(px, py) && PointerReaches(px, py);
-  state = !over ? 0 : (hitCount != 0 ? 2 : 1);
-  if (state == 2) KeyboardFocus().Pressed(*this);
   const float along = vertical != 0 ? py - pos.y : px - pos.x;
   if (state == 2 && Needed()) Press(along);
+  dragging_ = Needed() && FrameContext().HoldsPointer(*this);
   if (dragging_) {
-    // A modal dialog opened meanwhile takes the drag too.
-    if (platform.ButtonHeld(1) == 0 || !PopupLayer().KeyboardReaches(*this)) {
-      dragging_ = false;
-    } else {
-      SetOffset(ScrollOffsetForThumb(content_, view_, TrackLength(), minThumb, along - grab_));
-    }
+    SetOffset(ScrollOffsetForThumb(content_, view_, TrackLength(), minThumb, along - grab_));
   }
-  overThumb_ = over && Inside(ThumbRect(), px, py);
+  overThumb_ = state != 0 && Inside(ThumbRect(), px, py);
+}
+
+bool TScrollBar::TakeWheel(int steps) {
+  const float before = offset_;
+  Step(-steps);
+  return offset_ != before;
 }
 
 void TScrollBar::Press(float along) {
   const ScrollSpan thumb = Thumb();
   if (along >= thumb.start && along <= thumb.start + thumb.length) {
+    FrameContext().CapturePointer(*this);
     dragging_ = true;
     grab_ = along - thumb.start;
   } else {
@@ -105,12 +110,6 @@ void TScrollBar::Draw() {
   track.Draw({pos.x, pos.y, size.x, size.y});
   if (!Needed()) return;
   (dragging_ || overThumb_ ? thumbActive : thumb).Draw(ThumbRect());
-}
-
-void TScrollBar::InitGadget(float x, float y, float w, float h, ImageRef image,
-                            const std::shared_ptr<TGadget>& newParent) {
-  TGadget::InitGadget(x, y, w, h, std::move(image), newParent);
-  flag = 0;
 }
 
 void TScrollBar::InitScrollBar(bool isVertical) {
@@ -150,17 +149,11 @@ void TScrollBar::AddLook(LookKey& look) const {
   look.Add(dragging_ || overThumb_);
 }
 
-bool TScrollBar::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TScrollBar);
-}
-
 std::shared_ptr<TScrollBar> TScrollBar::CreateScrollBar(float x, float y, float w, float h,
+                                                        ImageRef image,
                                                         const std::shared_ptr<TGadget>& newParent) {
-  auto bar = std::make_shared<TScrollBar>();
-  bar->InitGadget(x, y, w, h, nullptr, newParent);
-  bar->track.fill = Color::Rgb(36, 40, 48);
-  bar->thumb.fill = Color::Rgb(110, 118, 132);
-  bar->thumbActive.fill = Color::Rgb(150, 160, 176);
+  auto bar = CreateGadget<TScrollBar>(x, y, w, h, image, newParent);
+  if (image) bar->track = TBackground::OfPicture(std::move(image));
   return bar;
 }
 

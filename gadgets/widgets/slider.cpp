@@ -6,33 +6,36 @@
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
-#include "brindlecove/gadgets/popup_layer.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
 
+TSlider::TSlider() {
+  KeepsDrawingAs(typeid(TSlider));
+}
+
 void TSlider::Update(int hitCount) {
+  TFrameContext& frame = FrameContext();
   if (enabled == 0 || visible == 0) {
     dragged = 0;  // a drag ends with the slider's updates
     return;
   }
-  // Steps turned before the pointer came over the slider are not meant for it.
-  const bool wasOver = state != 0;
   UpdateGadget(hitCount);
   ToolkitPlatform& platform = ActivePlatform();
   const auto px = static_cast<float>(platform.PointerX());
   const auto py = static_cast<float>(platform.PointerY());
+  // The knob may overhang the track, so a press on it counts wherever the slider takes the pointer.
   if (hitCount != 0 && PointerReaches(px, py)) Press(px, py);
-  // A modal dialog opened meanwhile takes the drag too.
-  if (!PopupLayer().KeyboardReaches(*this)) dragged = 0;
-  if (dragged != 0) {
-    Drag(px, py);
-    if (platform.ButtonHeld(1) == 0) dragged = 0;
-  } else if (state != 0) {
-    const int steps = platform.WheelSteps();
-    if (wasOver && steps != 0) SetValue(value + steps * WheelStep());
-  }
+  dragged = frame.HoldsPointer(*this) ? 1 : 0;
+  if (dragged != 0) Drag(px, py);
+}
+
+bool TSlider::TakeWheel(int steps) {
+  const double before = value;
+  SetValue(value + steps * WheelStep());
+  return value != before;
 }
 
 bool TSlider::TakesFocus() const {
@@ -64,10 +67,6 @@ void TSlider::Draw() {
 void TSlider::AddLook(LookKey& look) const {
   TGadget::AddLook(look);
   look.Add(knobGfx.get()).Add(knobSize).Add(KnobPos());
-}
-
-bool TSlider::KeepsOwnDrawing() const {
-  return typeid(*this) == typeid(TSlider);
 }
 
 void TSlider::SetValue(double newValue) {
@@ -132,7 +131,7 @@ std::shared_ptr<TSlider> TSlider::CreateSlider(float x, float y, float w, float 
 
 void TSlider::Press(float px, float py) {
   if (dragDrop != 0 && knobGfx && KnobContains(px, py)) {
-    dragged = 1;
+    FrameContext().CapturePointer(*this);
     const Vector2 knob = KnobPos();
     grab_.Init(px - knob.x, py - knob.y);
     dragPointer_.Init(px, py);

@@ -13,21 +13,20 @@
 
 namespace brindlecove {
 
+// Over the tab row no page lies, so a press there reaches the tabs' own pointer step.
 void TTabs::Update(int hitCount) {
-  PopupLayer().Update(hitCount);  // popups go first, as under any window
   FollowParent();
   PlacePages();
-  if (enabled != 0 && visible != 0 && hitCount != 0) {
-    ToolkitPlatform& platform = ActivePlatform();
-    const auto px = static_cast<float>(platform.PointerX());
-    const auto py = static_cast<float>(platform.PointerY());
-    const std::optional<std::size_t> pressed = TabAt(px, py);
-    if (pressed && PointerReaches(px, py)) {
-      KeyboardFocus().Pressed(*this);
-      SelectTab(*pressed);
-    }
-  }
   TPanel::Update(hitCount);
+  if (enabled == 0 || visible == 0 || hitCount == 0 || state != 2) return;
+  ToolkitPlatform& platform = ActivePlatform();
+  const std::optional<std::size_t> pressed = TabAt(static_cast<float>(platform.PointerX()),
+                                                   static_cast<float>(platform.PointerY()));
+  if (pressed) SelectTab(*pressed);
+}
+
+void TTabs::InitTabs(const std::vector<std::string>& titles) {
+  for (const std::string& title : titles) AddTab(title);
 }
 
 void TTabs::DrawBackground() {
@@ -71,7 +70,7 @@ Vector2 TTabs::ContentSize() const {
 std::shared_ptr<TPanel> TTabs::AddTab(std::string_view title) {
   titles_.push_back(Utf8ToUtf16(title));
   // Made empty, then placed, so that a page without a layout measures as nothing.
-  auto page = TPanel::CreatePanel(pos.x, pos.y, 0, 0, nullptr);
+  auto page = TPanel::CreatePanel(pos.x, pos.y, 0, 0, nullptr, nullptr);
   const GadgetRect room = PageRect();
   page->Place(room.x, room.y, room.width, room.height);
   page->SetVisible(pages_.empty() ? 1 : 0);
@@ -153,15 +152,10 @@ float TTabs::TabWidth(std::size_t index) const {
   return static_cast<float>(ActivePlatform().TextWidth(titles_[index])) + 2 * tabPadding;
 }
 
-std::shared_ptr<TTabs> TTabs::CreateTabs(float x, float y, float w, float h,
+std::shared_ptr<TTabs> TTabs::CreateTabs(float x, float y, float w, float h, ImageRef image,
                                          const std::shared_ptr<TGadget>& newParent) {
-  auto tabs = std::make_shared<TTabs>();
-  tabs->gadgets = std::make_unique<TList<TGadget>>();
-  tabs->InitGadget(x, y, w, h, nullptr, newParent);
-  tabs->tab.fill = Color::Rgb(44, 48, 58);
-  tabs->tab.border = Color::Rgb(70, 76, 90);
-  tabs->activeTab.fill = Color::Rgb(84, 96, 120);
-  tabs->activeTab.border = Color::Rgb(130, 142, 166);
+  auto tabs = CreateGadget<TTabs>(x, y, w, h, image, newParent);
+  tabs->background.picture = std::move(image);
   return tabs;
 }
 

@@ -16,13 +16,31 @@ ToolkitPlatform& ActivePlatform() {
   return *installed;
 }
 
+ToolkitPlatform* InstalledPlatform() {
+  return installed;
+}
+
 void UsePlatform(ToolkitPlatform* platform) {
-  installed = platform;
+  ToolkitPlatform* previous = std::exchange(installed, platform);
   ++generation;
+  // Dropped once the new platform is in, so that a gadget that asks something as it goes reaches
+  // that one, or none.
+  if (previous != nullptr) previous->DropToolkitState();
+  if (platform != nullptr) platform->DropToolkitState();
 }
 
 std::uint64_t PlatformGeneration() {
   return generation;
+}
+
+ToolkitPlatform::~ToolkitPlatform() {
+  if (installed == this) installed = nullptr;
+  DropToolkitState();
+}
+
+void ToolkitPlatform::DropToolkitState() {
+  // Taken out first: what goes with it may ask for the state again.
+  const std::shared_ptr<void> dropped = std::exchange(toolkitState_, nullptr);
 }
 
 void ToolkitPlatform::SetFrameEndHook(std::function<void()> hook) {

@@ -5,6 +5,7 @@
 #include "brindlecove/platform/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "platform/gl/canvas_layer.h"
+#include "platform/input/events.h"
 #include "platform/gl/renderer.h"
 
 namespace brindlecove {
@@ -30,7 +31,7 @@ class RealPlatform final : public ToolkitPlatform {
   int TextHeight() override { return brindlecove::TextHeight(); }
 
   int ButtonHeld(int button) override { return brindlecove::ButtonHeld(button); }
-  int WheelSteps() override { return brindlecove::WheelSteps(); }
+  int WheelSteps() override { return TakeToolkitWheelSteps(); }
   int CanvasWidth() override { return brindlecove::CanvasWidth(); }
   int CanvasHeight() override { return brindlecove::CanvasHeight(); }
   int ImageWidth(const TImage* image) override { return image != nullptr ? image->width : 0; }

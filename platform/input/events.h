@@ -36,6 +36,9 @@ BRINDLECOVE_INPUT_EXPORT ViewTracker& TrackedView();
 // a program reads in one frame come from the same events.
 BRINDLECOVE_INPUT_EXPORT const ViewTracker& TrackedViewNow();
 
+// Wheel steps since the last call, counted apart from WheelSteps(): the toolkit's own.
+BRINDLECOVE_INPUT_EXPORT int TakeToolkitWheelSteps();
+
 // What fills SDL's queue from the display; null puts SDL_PumpEvents back. Lets a test say which
 // events reach the queue at each pump.
 using EventPump = void (*)();

@@ -26,6 +26,7 @@ struct InputState {
   std::array<int, kButtonCount> presses{};
   std::array<bool, kButtonCount> buttonsHeld{};
   int wheelSteps = 0;
+  int toolkitWheelSteps = 0;  // counted apart, so that the program and the toolkit each see all
   int pointerX = 0;  // in window units
   int pointerY = 0;
   ViewTracker view;
@@ -86,6 +87,7 @@ void ClearHeldAndQueued() {
   state.presses = {};
   state.buttonsHeld = {};
   state.wheelSteps = 0;
+  state.toolkitWheelSteps = 0;
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -187,6 +189,7 @@ void OnButtonUp(const SDL_MouseButtonEvent& event) {
 // As the system reports them, so that its scroll-direction setting holds here too.
 void OnWheel(const SDL_MouseWheelEvent& event) {
   state.wheelSteps += event.y;
+  state.toolkitWheelSteps += event.y;
 }
 
 // Without pumping: only what SDL's queue already holds.
@@ -387,9 +390,12 @@ int ButtonHeld(int button) {
 
 int WheelSteps() {
   ProcessWaitingEvents();
-  const int steps = state.wheelSteps;
-  state.wheelSteps = 0;
-  return steps;
+  return std::exchange(state.wheelSteps, 0);
+}
+
+int TakeToolkitWheelSteps() {
+  ProcessWaitingEvents();
+  return std::exchange(state.toolkitWheelSteps, 0);
 }
 
 }  // namespace brindlecove

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/dialog.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
@@ -28,14 +29,15 @@ using DialogRenderTest = GadgetCanvasTest;
 TEST_F(DialogRenderTest, ItIsDrawnCentredOverTheWindowBehindIt) {
   auto window = TWindow::CreateWindow(0, 0, kCanvasWidth, kCanvasHeight, nullptr, nullptr);
   window->background.fill = ColorOf(kWindow);
-  auto dialog = TDialog::CreateDialog(60, 50, "");
+  auto dialog = TDialog::CreateDialog(0, 0, 60, 50, nullptr, nullptr);
+  dialog->InitDialog("");
   dialog->background.fill = ColorOf(kFill);
   dialog->background.border = ColorOf(kBorder);
   dialog->titleFill = ColorOf(kTitle);
   dialog->Open();
   window->Update(0);
   window->Draw();
-  PopupLayer().EndFrame();
+  FrameContext().EndFrame();
 
   struct {
     int x, y;

@@ -49,7 +49,8 @@ class DialogSoakTest : public PlatformTest, public ::testing::WithParamInterface
   }
 
   void AddDialog(int at) {
-    auto dialog = TDialog::CreateDialog(Pick(150, 500), Pick(100, 400), "Soak");
+    auto dialog = TDialog::CreateDialog(0, 0, Pick(150, 500), Pick(100, 400), nullptr, nullptr);
+    dialog->InitDialog("Soak");
     Dialog made{dialog, {}, TInput::CreateInput(0, 0, 100, 20, MakeImage(), nullptr)};
     made.input->InitInput(10000, 0);
     dialog->Body()->AddToLayout(made.input);

@@ -60,7 +60,8 @@ class DialogTest : public PlatformTest {
 };
 
 TEST_F(DialogTest, AMadeDialogIsClosedAndShowsAFilledPanelWithATitle) {
-  auto dialog = TDialog::CreateDialog(300, 200, "Settings");
+  auto dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+  dialog->InitDialog("Settings");
   EXPECT_FALSE(dialog->IsOpen());
   EXPECT_EQ(dialog->ClosedBy(), -1);
   EXPECT_EQ(dialog->Title(), "Settings");
@@ -94,7 +95,8 @@ TEST_F(DialogTest, ItOpensCentredAtTheSizeGivenOrItsContentWhereThatIsLarger) {
     SCOPED_TRACE(c.what);
     platform.canvasWidth = c.canvasWidth;
     platform.canvasHeight = c.canvasHeight;
-    auto dialog = TDialog::CreateDialog(c.width, c.height, "Size");
+    auto dialog = TDialog::CreateDialog(0, 0, c.width, c.height, nullptr, nullptr);
+    dialog->InitDialog("Size");
     dialog->SetPostion(40, 30);
     dialog->Body()->AddToLayout(std::make_shared<ProbeGadget>(),
                                 LayoutItem{.fixedWidth = c.bodyW, .fixedHeight = c.bodyH});
@@ -115,7 +117,8 @@ TEST_F(DialogTest, ItOpensCentredAtTheSizeGivenOrItsContentWhereThatIsLarger) {
 }
 
 TEST_F(DialogTest, ItStaysCentredWhenTheCanvasResizes) {
-  auto dialog = TDialog::CreateDialog(300, 200, "Resized");
+  auto dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+  dialog->InitDialog("Resized");
   auto button = dialog->AddButton("OK", MakeImage());
   dialog->Open();
   Frame();
@@ -132,7 +135,8 @@ TEST_F(DialogTest, EachButtonClosesItWithItsNumber) {
   for (int pressed = 0; pressed < 3; ++pressed) {
     SCOPED_TRACE(pressed);
     closes.clear();
-    auto dialog = TDialog::CreateDialog(400, 200, "Pick");
+    auto dialog = TDialog::CreateDialog(0, 0, 400, 200, nullptr, nullptr);
+    dialog->InitDialog("Pick");
     std::vector<std::shared_ptr<TButton>> buttons;
     for (const char* caption : {"Yes", "No", "Later"}) {
       buttons.push_back(dialog->AddButton(caption, MakeImage()));
@@ -162,7 +166,8 @@ TEST_F(DialogTest, EachButtonClosesItWithItsNumber) {
 }
 
 TEST_F(DialogTest, ThePressThatClosesItDoesNotReachTheWindowBehind) {
-  auto dialog = TDialog::CreateDialog(300, 200, "Close");
+  auto dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+  dialog->InitDialog("Close");
   auto ok = dialog->AddButton("OK", MakeImage());
   dialog->OnClose = Closes();
   dialog->Open();
@@ -177,7 +182,8 @@ TEST_F(DialogTest, ThePressThatClosesItDoesNotReachTheWindowBehind) {
 }
 
 TEST_F(DialogTest, CloseRunsOnCloseOnceAndOnCloseMayOpenItAgain) {
-  auto dialog = TDialog::CreateDialog(300, 200, "Again");
+  auto dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+  dialog->InitDialog("Again");
   dialog->OnClose = Closes();
   dialog->Close(kDialogOk);
   EXPECT_TRUE(closes.empty()) << "not open: ignored";
@@ -199,7 +205,8 @@ TEST_F(DialogTest, CloseRunsOnCloseOnceAndOnCloseMayOpenItAgain) {
 TEST_F(DialogTest, TheLayerKeepsAnOpenDialogAlive) {
   std::weak_ptr<TDialog> kept;
   {
-    auto dialog = TDialog::CreateDialog(300, 200, "Kept");
+    auto dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+    dialog->InitDialog("Kept");
     dialog->AddButton("OK", MakeImage());
     dialog->Open();
     kept = dialog;
@@ -212,7 +219,8 @@ TEST_F(DialogTest, TheLayerKeepsAnOpenDialogAlive) {
 
 TEST_F(DialogTest, ItIsDrawnAboveEveryWindow) {
   window->background.fill = Color::Rgb(0, 0, 255);
-  auto dialog = TDialog::CreateDialog(300, 200, "Ask");
+  auto dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+  dialog->InitDialog("Ask");
   dialog->Open();
   Frame();
   ASSERT_GE(platform.rects.size(), 3U);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
@@ -60,7 +61,7 @@ TEST_F(FocusRenderTest, TheRingSurroundsTheFocusedGadgetAfterKeyboardUse) {
   ASSERT_TRUE(KeyboardFocus().RingShown());
   window->Update(0);
   window->Draw();
-  PopupLayer().EndFrame();
+  FrameContext().EndFrame();
 
   struct {
     int x, y;

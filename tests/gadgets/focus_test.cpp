@@ -105,7 +105,7 @@ TEST_F(FocusTest, MoveFocusFollowsTheOrderAmongGadgetsThatCanTakeIt) {
     std::vector<int> expected;  // the focus after each MoveFocus
   };
   const auto hiddenParent = [](FocusTest& t) {
-    auto inner = TPanel::CreatePanel(0, 100, 200, 100, nullptr);
+    auto inner = TPanel::CreatePanel(0, 100, 200, 100, nullptr, nullptr);
     t.window->AddGadget(inner);
     auto probe = MakeProbe(4, 10, 110);
     inner->AddGadget(probe);
@@ -113,7 +113,8 @@ TEST_F(FocusTest, MoveFocusFollowsTheOrderAmongGadgetsThatCanTakeIt) {
     inner->SetVisible(0);
   };
   const auto modal = [](FocusTest& t) {
-    auto dialog = TDialog::CreateDialog(200, 100, "");
+    auto dialog = TDialog::CreateDialog(0, 0, 200, 100, nullptr, nullptr);
+    dialog->InitDialog("");
     auto probe = MakeProbe(4, 0, 0);
     dialog->Body()->AddGadget(probe);
     t.probes.push_back(probe);
@@ -333,7 +334,7 @@ TEST_F(FocusTest, EnterAndEscapeLeftByTheGadgetPressTheWindowsButtons) {
     }
     window->defaultButton = ok;
     window->cancelButton = cancel;
-    auto inner = TPanel::CreatePanel(0, 100, 200, 100, nullptr);
+    auto inner = TPanel::CreatePanel(0, 100, 200, 100, nullptr, nullptr);
     window->AddGadget(inner);
     auto probe = MakeProbe(4, 10, 110, c.nested ? inner : window);
     probe->leaves = c.probeTakesIt ? std::vector<int>{} : std::vector<int>{c.key};
@@ -381,7 +382,8 @@ TEST_F(FocusTest, EnterAndEscapeReachAnOpenDialogsButtonsWithNothingFocused) {
 TEST_F(FocusTest, TheFocusMovesIntoAModalDialogAndBackOutWhenItCloses) {
   KeyboardFocus().SetNavigation(true);
   ASSERT_TRUE(KeyboardFocus().SetFocus(probes[2]));
-  auto dialog = TDialog::CreateDialog(200, 100, "");
+  auto dialog = TDialog::CreateDialog(0, 0, 200, 100, nullptr, nullptr);
+  dialog->InitDialog("");
   for (int id = 4; id <= 5; ++id) {
     probes.push_back(MakeProbe(id, 0, 0));
     dialog->Body()->AddGadget(probes.back());
@@ -405,7 +407,8 @@ TEST_F(FocusTest, TheFocusMovesIntoAModalDialogAndBackOutWhenItCloses) {
 }
 
 TEST_F(FocusTest, WithNavigationOffTheFocusEntersADialogOnlyIfSomethingHadIt) {
-  auto dialog = TDialog::CreateDialog(200, 100, "");
+  auto dialog = TDialog::CreateDialog(0, 0, 200, 100, nullptr, nullptr);
+  dialog->InitDialog("");
   dialog->AddButton("OK", MakeImage());
   dialog->SetDefaultButton(0);  // no focus for a button while navigation is off
   auto field = MakeProbe(4, 0, 0);

@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingPlatform platform;
   UsePlatform(&platform);
   Driver driver(data, size);
-  auto field = TTextField::CreateTextField(10, 5, 120, 24, nullptr);
+  auto field = TTextField::CreateTextField(10, 5, 120, 24, nullptr, nullptr);
   field->InitTextField(driver.Byte() % 40 + 1);
   field->caretBlinkFrames = driver.Byte() % 3;
   if ((driver.Byte() & 1) != 0) field->mask = "*";

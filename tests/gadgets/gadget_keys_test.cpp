@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/checkbox.h"
 #include "brindlecove/gadgets/dropdown.h"
@@ -84,20 +85,20 @@ std::shared_ptr<TSlider> MakeSlider(double minimum, double maximum, double step,
 
 std::shared_ptr<TListBox> MakeList(ListSelection mode, std::size_t items) {
   // 20-pixel rows in a 1-pixel border: four rows show whole.
-  auto list = TListBox::CreateListBox(0, 0, 150, 82, nullptr);
+  auto list = TListBox::CreateListBox(0, 0, 150, 82, nullptr, nullptr);
   list->InitListBox(mode, 20);
   for (std::size_t i = 0; i < items; ++i) list->AddItem("Item " + std::to_string(i));
   return list;
 }
 
 std::shared_ptr<TScrollBar> MakeBar() {
-  auto bar = TScrollBar::CreateScrollBar(0, 0, 12, 100, nullptr);
+  auto bar = TScrollBar::CreateScrollBar(0, 0, 12, 100, nullptr, nullptr);
   bar->SetRange(1000, 100);
   return bar;
 }
 
 std::shared_ptr<TTabs> MakeTabs() {
-  auto tabs = TTabs::CreateTabs(0, 0, 300, 200, nullptr);
+  auto tabs = TTabs::CreateTabs(0, 0, 300, 200, nullptr, nullptr);
   for (const char* title : {"One", "Two", "Three"}) tabs->AddTab(title);
   return tabs;
 }
@@ -452,7 +453,8 @@ TEST_F(GadgetKeysTest, MultipleListArrowsMoveTheOutlineAndSpaceTogglesWhereItIs)
   EXPECT_TRUE(outline().empty());
   platform.StageKey(kKeyDown);
   platform.StageKey(kKeyUp);
-  KeyboardFocus().Update();
+  FrameContext().EndFrame();
+  FrameContext().BeginFrame();
   const std::vector<RectDraw> ring = outline();
   ASSERT_EQ(ring.size(), 4U);
   EXPECT_EQ(ring[0].y, 21);

@@ -28,7 +28,7 @@ TEST_F(LabelRenderTest, TheTextLiesWhereItsAlignmentPutsIt) {
       {LabelAlign::kLeft, LabelVAlign::kBottom, 8, 40},
   };
   for (const Case& c : cases) {
-    auto label = TLabel::CreateLabel(8, 8, 80, 48, nullptr);
+    auto label = TLabel::CreateLabel(8, 8, 80, 48, nullptr, nullptr);
     label->InitLabel("MM", c.align, c.valign);
     for (int frame = 0; frame < 2; ++frame) {  // drawn, then shown as kept
       ClearCanvas();
@@ -44,7 +44,7 @@ TEST_F(LabelRenderTest, TheTextLiesWhereItsAlignmentPutsIt) {
 
 // The label's glyphs take its colour, and nothing white is left; the canvas's colour is back after.
 TEST_F(LabelRenderTest, TheTextIsDrawnInTheLabelsColour) {
-  auto label = TLabel::CreateLabel(8, 8, 80, 48, nullptr);
+  auto label = TLabel::CreateLabel(8, 8, 80, 48, nullptr, nullptr);
   label->InitLabel("MM");
   label->color = Color::Rgb(200, 40, 90);
   ClearCanvas();
@@ -62,7 +62,7 @@ TEST_F(LabelRenderTest, TheTextIsDrawnInTheLabelsColour) {
 
 // A panel's fill, border and title bar, each where it belongs.
 TEST_F(LabelRenderTest, APanelDrawsItsFillBorderAndTitleBarInTheirColours) {
-  auto panel = TPanel::CreatePanel(4, 4, 60, 40, nullptr);
+  auto panel = TPanel::CreatePanel(4, 4, 60, 40, nullptr, nullptr);
   panel->background.fill = Color::Rgb(10, 20, 30);
   panel->background.border = Color::Rgb(200, 0, 0);
   panel->background.borderWidth = 2;

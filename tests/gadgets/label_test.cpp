@@ -28,7 +28,7 @@ void PrintTo(const Line& line, std::ostream* out) {
 class LabelTest : public PlatformTest {
  protected:
   std::shared_ptr<TLabel> MakeLabel(float w, float h) {
-    auto label = TLabel::CreateLabel(100, 50, w, h, nullptr);
+    auto label = TLabel::CreateLabel(100, 50, w, h, nullptr, nullptr);
     label->font = font;
     return label;
   }

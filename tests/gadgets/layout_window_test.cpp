@@ -238,7 +238,7 @@ TEST_F(LayoutWindowTest, PlacingAlignsTheCaptionAgainButNotOneSetByHand) {
 // A panel's title bar and border are not room for gadgets: the layout places inside them, and the
 // panel measures them on top of its layout's minimum.
 TEST_F(LayoutWindowTest, APanelLaysOutInsideItsTitleBarAndBorder) {
-  auto panel = TPanel::CreatePanel(100, 50, 300, 200, nullptr);
+  auto panel = TPanel::CreatePanel(100, 50, 300, 200, nullptr, nullptr);
   panel->titleHeight = 20;
   panel->background.border = Color::Rgb(1, 2, 3);
   panel->background.borderWidth = 2;
@@ -253,7 +253,7 @@ TEST_F(LayoutWindowTest, APanelLaysOutInsideItsTitleBarAndBorder) {
   EXPECT_FLOAT_EQ(content.y, 2 + 20 + 10 + 22 + 10 + 2);
 
   // Measured before it has a size, as an enclosing layout first does.
-  auto unplaced = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  auto unplaced = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   unplaced->titleHeight = 20;
   unplaced->background = panel->background;
   unplaced->SetLayout(FilledColumn());

@@ -19,7 +19,7 @@ constexpr Rgba kTrack = {36, 40, 48, 255};
 
 TEST_F(ListBoxRenderTest, RowsBarAndClipLandWhereTheArithmeticPutsThem) {
   // 80 x 44 at (4, 4), no border: rows of 12 from (4, 4), 68 wide beside a 12-pixel bar.
-  auto list = TListBox::CreateListBox(4, 4, 80, 44, nullptr);
+  auto list = TListBox::CreateListBox(4, 4, 80, 44, nullptr, nullptr);
   list->background.border.reset();
   list->background.fill = Color::Rgb(255, 0, 0);
   list->selectionFill = Color::Rgb(0, 255, 0);

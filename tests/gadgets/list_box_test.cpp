@@ -40,7 +40,7 @@ class ListBoxTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    list = TListBox::CreateListBox(10, 10, 200, 102, nullptr);
+    list = TListBox::CreateListBox(10, 10, 200, 102, nullptr, nullptr);
   }
   void TearDown() override {
     PopupLayer().Clear();
@@ -329,7 +329,7 @@ TEST_F(ListBoxTest, APressSelectsTheRowUnderThePointerUnlessAPopupCoversIt) {
   EXPECT_EQ(list->Selected(), 2U);
   EXPECT_EQ(selects, 1);
 
-  auto cover = TListBox::CreateListBox(40, 40, 50, 50, nullptr);
+  auto cover = TListBox::CreateListBox(40, 40, 50, 50, nullptr, nullptr);
   PopupLayer().Show(cover);
   Frame(50, 60, 1);
   EXPECT_EQ(list->Selected(), 2U);

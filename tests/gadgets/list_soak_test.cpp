@@ -28,7 +28,7 @@ class ListSoakTest : public PlatformTest, public ::testing::WithParamInterface<u
     PlatformTest::SetUp();
     window = TWindow::CreateWindow(0, 0, 800, 600, nullptr, nullptr);
     for (const ListSelection mode : {ListSelection::kSingle, ListSelection::kMultiple}) {
-      auto list = TListBox::CreateListBox(lists.empty() ? 20 : 260, 20, 200, 150, window);
+      auto list = TListBox::CreateListBox(lists.empty() ? 20 : 260, 20, 200, 150, nullptr, window);
       list->InitListBox(mode);
       window->AddGadget(list);
       lists.push_back(list);

@@ -154,7 +154,7 @@ class NewGadgetsSoakTest : public PlatformTest {
     Hold(window, MakeLabel("A long line that wraps at spaces", LabelAlign::kCentre, 1),
          LayoutItem{.align = ItemAlign::kFill});
 
-    hand_ = TPanel::CreatePanel(200, 150, 100, 80, nullptr);
+    hand_ = TPanel::CreatePanel(200, 150, 100, 80, nullptr, nullptr);
     hand_->background.fill = Color::Rgb(40, 40, 40);
     hand_->clip = 1;
     root_->AddGadget(hand_);
@@ -177,7 +177,7 @@ class NewGadgetsSoakTest : public PlatformTest {
   }
 
   Container& MakePanel(Container& parent, const LayoutItem& item, std::unique_ptr<TLayout> layout) {
-    auto panel = TPanel::CreatePanel(0, 0, 10, 10, nullptr);
+    auto panel = TPanel::CreatePanel(0, 0, 10, 10, nullptr, nullptr);
     panel->background.fill = Color::Rgb(60, 60, 90);
     Hold(parent, panel, item);
     const std::vector<std::shared_ptr<TWindow>> above = parent.chain;
@@ -191,7 +191,7 @@ class NewGadgetsSoakTest : public PlatformTest {
   }
 
   std::shared_ptr<TLabel> MakeLabel(std::string_view text, LabelAlign align, std::uint8_t wrap) {
-    auto label = TLabel::CreateLabel(0, 0, 10, 10, nullptr);
+    auto label = TLabel::CreateLabel(0, 0, 10, 10, nullptr, nullptr);
     label->font = font_;
     label->InitLabel(text, align, LabelVAlign::kMiddle);
     label->wrap = wrap;
@@ -210,7 +210,7 @@ class NewGadgetsSoakTest : public PlatformTest {
   }
 
   std::shared_ptr<TProgressBar> MakeBar(bool vertical) {
-    auto bar = TProgressBar::CreateProgressBar(0, 0, 10, 10, nullptr);
+    auto bar = TProgressBar::CreateProgressBar(0, 0, 10, 10, nullptr, nullptr);
     bar->InitProgressBar(0, 100, 30, vertical);
     bar->track.fill = Color::Rgb(20, 20, 20);
     bar->fill.fill = Color::Rgb(0, 200, 0);

@@ -84,7 +84,7 @@ TEST_F(PanelTest, InsideIsBelowTheTitleBarAndWithinTheBorder) {
       {"title bar taller than the panel", std::nullopt, 5, 80, {10, 70, 100, 0}},
   };
   for (const Case& c : cases) {
-    auto panel = TPanel::CreatePanel(10, 20, 100, 50, nullptr);
+    auto panel = TPanel::CreatePanel(10, 20, 100, 50, nullptr, nullptr);
     panel->background.border = c.border;
     panel->background.borderWidth = c.borderWidth;
     panel->titleHeight = c.titleHeight;
@@ -93,7 +93,7 @@ TEST_F(PanelTest, InsideIsBelowTheTitleBarAndWithinTheBorder) {
 }
 
 TEST_F(PanelTest, TheTitleBarShowsTheTitleCentredInItsHeight) {
-  auto panel = TPanel::CreatePanel(10, 20, 100, 50, nullptr);
+  auto panel = TPanel::CreatePanel(10, 20, 100, 50, nullptr, nullptr);
   panel->background.border = kBorder;
   panel->background.borderWidth = 2;
   panel->titleHeight = 24;
@@ -118,13 +118,13 @@ TEST_F(PanelTest, TheTitleBarShowsTheTitleCentredInItsHeight) {
 // An outer panel clipping at (0, 0) 100 x 100 holds an inner one at (50, 40) 100 x 100, also
 // clipping; each holds a label.
 TEST_F(PanelTest, NestedClipsIntersectAndTheOuterOneComesBack) {
-  auto outer = TPanel::CreatePanel(0, 0, 100, 100, nullptr);
-  auto inner = TPanel::CreatePanel(50, 40, 100, 100, nullptr);
+  auto outer = TPanel::CreatePanel(0, 0, 100, 100, nullptr, nullptr);
+  auto inner = TPanel::CreatePanel(50, 40, 100, 100, nullptr, nullptr);
   outer->clip = 1;
   inner->clip = 1;
-  auto deep = TLabel::CreateLabel(60, 50, 40, 20, nullptr);
+  auto deep = TLabel::CreateLabel(60, 50, 40, 20, nullptr, nullptr);
   deep->InitLabel("deep");
-  auto after = TLabel::CreateLabel(5, 5, 40, 20, nullptr);
+  auto after = TLabel::CreateLabel(5, 5, 40, 20, nullptr, nullptr);
   after->InitLabel("after");
   inner->AddGadget(deep);
   outer->AddGadget(inner);
@@ -140,7 +140,7 @@ TEST_F(PanelTest, NestedClipsIntersectAndTheOuterOneComesBack) {
 }
 
 TEST_F(PanelTest, AClippingTextInputInAClippingPanelShowsOnlyWhatLiesInBoth) {
-  auto panel = TPanel::CreatePanel(0, 0, 100, 100, nullptr);
+  auto panel = TPanel::CreatePanel(0, 0, 100, 100, nullptr, nullptr);
   panel->clip = 1;
   panel->titleHeight = 10;
   auto input = TInput::CreateInput(60, 5, 80, 40, MakeImage(), nullptr);
@@ -156,7 +156,7 @@ TEST_F(PanelTest, AClippingTextInputInAClippingPanelShowsOnlyWhatLiesInBoth) {
 
 TEST_F(PanelTest, APanelInAWindowIsUpdatedAndItsGadgetsFollowIt) {
   auto window = TWindow::CreateWindow(0, 0, 400, 300, nullptr, nullptr);
-  auto panel = TPanel::CreatePanel(100, 100, 100, 100, window);
+  auto panel = TPanel::CreatePanel(100, 100, 100, 100, nullptr, window);
   window->AddGadget(panel);
   auto probe = std::make_shared<ProbeGadget>();
   probe->InitGadget(110, 110, 10, 10, MakeImage(), nullptr);

@@ -129,15 +129,15 @@ TEST_F(PopupLayerTest, ShowingAgainBringsToTheTopAndSetsTheKind) {
 // probe; the window behind holds a clipping panel whose probe reaches past its edge. Whether a
 // gadget contains the point is its own test: these only ask whether the point may be its.
 TEST_F(PopupLayerTest, GadgetsReachThePointerThroughTheirParentsAndClips) {
-  auto popup = TPanel::CreatePanel(100, 100, 200, 100, nullptr);
+  auto popup = TPanel::CreatePanel(100, 100, 200, 100, nullptr, nullptr);
   popup->titleHeight = 20;
-  auto inner = TPanel::CreatePanel(110, 110, 180, 80, nullptr);
+  auto inner = TPanel::CreatePanel(110, 110, 180, 80, nullptr, nullptr);
   popup->AddGadget(inner);
   auto deep = Probe(150, 150, 300, 20);  // runs past the popup's right edge at 300
   inner->AddGadget(deep);
   PopupLayer().Show(popup);
 
-  auto clipping = TPanel::CreatePanel(400, 300, 100, 100, nullptr);
+  auto clipping = TPanel::CreatePanel(400, 300, 100, 100, nullptr, nullptr);
   window->AddGadget(clipping);
   auto clipped = Probe(450, 350, 200, 20);  // runs past the panel's right edge at 500
   clipping->AddGadget(clipped);
@@ -264,7 +264,7 @@ TEST_F(PopupLayerTest, AnotherPlatformDropsEverything) {
 }
 
 TEST_F(PopupLayerTest, AModalPopupKeepsTheKeyboardFromTheWindows) {
-  auto modal = TPanel::CreatePanel(0, 0, 10, 10, nullptr);
+  auto modal = TPanel::CreatePanel(0, 0, 10, 10, nullptr, nullptr);
   auto inside = Probe(0, 0, 5, 5);
   modal->AddGadget(inside);
   EXPECT_TRUE(PopupLayer().KeyboardReaches(*behind));
@@ -302,7 +302,8 @@ class ModalCaptureTest : public PlatformTest {
     behindInput->switch_ = 1;
     window->AddGadget(behindInput);
 
-    dialog = TDialog::CreateDialog(300, 200, "Ask");
+    dialog = TDialog::CreateDialog(0, 0, 300, 200, nullptr, nullptr);
+    dialog->InitDialog("Ask");
     ownButton = TButton::CreateButton(0, 0, 80, 24, MakeImage(), nullptr);
     ownButton->InitButton("Own", true, ButtonKind::kPush, CaptionAlign::kCentred);
     ownButton->OnClick = log.Click();
@@ -390,7 +391,7 @@ TEST_F(ModalCaptureTest, ADragUnderwayEndsWhenADialogOpens) {
   auto slider = TSlider::CreateSlider(300, 300, 200, 10, MakeImage(200, 10), nullptr);
   slider->InitSlider(MakeImage(10, 10), 0, 0, 100, 1, 0);
   window->AddGadget(slider);
-  auto bar = TScrollBar::CreateScrollBar(700, 100, 12, 400, nullptr);
+  auto bar = TScrollBar::CreateScrollBar(700, 100, 12, 400, nullptr, nullptr);
   bar->SetRange(4000, 400);
   window->AddGadget(bar);
   const auto dragUnderDialog = [this](int x, int y) {

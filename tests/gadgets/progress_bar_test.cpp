@@ -46,7 +46,7 @@ TEST_F(ProgressBarTest, TheFillCoversTheShareOfTheRangeThatTheValueReaches) {
       {"a NaN maximum: no range", 10, kNaN, 5, false, {10, 20, 0, 100}},
   };
   for (const Case& c : cases) {
-    auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 100, nullptr);
+    auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 100, nullptr, nullptr);
     bar->InitProgressBar(c.minimum, c.maximum, c.value, c.vertical);
     EXPECT_EQ(bar->FilledRect(), c.fill) << c.what;
     EXPECT_GE(bar->value, bar->minValue) << c.what;
@@ -55,7 +55,7 @@ TEST_F(ProgressBarTest, TheFillCoversTheShareOfTheRangeThatTheValueReaches) {
 }
 
 TEST_F(ProgressBarTest, SetValueClampsAndIgnoresNaN) {
-  auto bar = TProgressBar::CreateProgressBar(0, 0, 100, 10, nullptr);
+  auto bar = TProgressBar::CreateProgressBar(0, 0, 100, 10, nullptr, nullptr);
   bar->InitProgressBar(0, 1, 0.5);
   bar->SetValue(std::nan(""));
   EXPECT_DOUBLE_EQ(bar->value, 0.5);
@@ -66,7 +66,7 @@ TEST_F(ProgressBarTest, SetValueClampsAndIgnoresNaN) {
 }
 
 TEST_F(ProgressBarTest, DrawsTrackThenFillWithoutAPicture) {
-  auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 10, nullptr);
+  auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 10, nullptr, nullptr);
   bar->InitProgressBar(0, 4, 1);
   bar->track.fill = kTrack;
   bar->fill.fill = kFill;
@@ -81,7 +81,7 @@ TEST_F(ProgressBarTest, DrawsTrackThenFillWithoutAPicture) {
 }
 
 TEST_F(ProgressBarTest, PicturesAreStretchedOrNineSlicedOverTheirParts) {
-  auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 10, nullptr);
+  auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 10, nullptr, nullptr);
   bar->InitProgressBar(0, 2, 1);
   bar->track.picture = MakeImage(6, 6);
   bar->fill.picture = MakeImage(6, 6);
@@ -99,7 +99,7 @@ TEST_F(ProgressBarTest, PicturesAreStretchedOrNineSlicedOverTheirParts) {
 }
 
 TEST_F(ProgressBarTest, ItsLookFollowsTheValue) {
-  auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 10, nullptr);
+  auto bar = TProgressBar::CreateProgressBar(10, 20, 200, 10, nullptr, nullptr);
   bar->InitProgressBar(0, 100, 10);
   const auto look = [&] {
     LookKey key;

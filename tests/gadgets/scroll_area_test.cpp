@@ -40,8 +40,8 @@ std::shared_ptr<ProbeGadget> Sized(float w, float h, float x = 0, float y = 0) {
 // placed by its position from that corner.
 std::shared_ptr<TScrollArea> AreaOnto(float x, float y, float w,
                                       const std::vector<std::shared_ptr<TGadget>>& held) {
-  auto area = TScrollArea::CreateScrollArea(x, y, 100, 100, nullptr);
-  auto content = TPanel::CreatePanel(x, y, w, 400, nullptr);
+  auto area = TScrollArea::CreateScrollArea(x, y, 100, 100, nullptr, nullptr);
+  auto content = TPanel::CreatePanel(x, y, w, 400, nullptr, nullptr);
   for (const auto& gadget : held) {
     gadget->Move(x, y);
     content->AddGadget(gadget);
@@ -89,7 +89,7 @@ TEST_F(ScrollAreaTest, BarsShowWhereTheContentDoesNotFitAndEachMayCallForTheOthe
       {"both", 400, 400, true, true, 188, 88},
   };
   for (const Case& c : cases) {
-    auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr);
+    auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr, nullptr);
     auto content = Sized(c.contentWidth, c.contentHeight);
     area->SetContent(content);
     Frame(*area, -100, -100);
@@ -119,8 +119,8 @@ TEST_F(ScrollAreaTest, BarsShowWhereTheContentDoesNotFitAndEachMayCallForTheOthe
 
 // A form: a column of ten rows 30 high in a panel, which the area makes as wide as its view.
 TEST_F(ScrollAreaTest, AFormFillsTheWidthAndItsRowsFollowTheOffsetInTheSameFrame) {
-  auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr);
-  auto form = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+  auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr, nullptr);
+  auto form = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
   form->SetLayout(TLayout::CreateColumn());
   form->Layout()->settings.itemAlign = LayoutAlign::kFill;
   std::vector<std::shared_ptr<ProbeGadget>> rows;
@@ -166,7 +166,7 @@ TEST_F(ScrollAreaTest, TheWheelScrollsWhereverThePointerIsOverTheArea) {
       {"above the area", 50, 19, -1, 0, -1},
   };
   for (const Case& c : cases) {
-    auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr);
+    auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr, nullptr);
     area->SetContent(Sized(50, 300));
     platform.TurnWheel(c.steps);
     Frame(*area, c.x, c.y);
@@ -190,9 +190,9 @@ TEST_F(ScrollAreaTest, TheWheelScrollsTheInnermostAreaUnderThePointer) {
       {"over a hidden inner area", 50, 50, false, 40, 0},
   };
   for (const Case& c : cases) {
-    auto outer = TScrollArea::CreateScrollArea(0, 0, 200, 200, nullptr);
-    auto form = TPanel::CreatePanel(0, 0, 188, 600, nullptr);
-    auto inner = TScrollArea::CreateScrollArea(10, 10, 100, 100, nullptr);
+    auto outer = TScrollArea::CreateScrollArea(0, 0, 200, 200, nullptr, nullptr);
+    auto form = TPanel::CreatePanel(0, 0, 188, 600, nullptr, nullptr);
+    auto inner = TScrollArea::CreateScrollArea(10, 10, 100, 100, nullptr, nullptr);
     inner->SetContent(Sized(50, 400));
     inner->SetVisible(c.innerShown ? 1 : 0);
     form->AddGadget(inner);
@@ -207,7 +207,7 @@ TEST_F(ScrollAreaTest, TheWheelScrollsTheInnermostAreaUnderThePointer) {
 }
 
 TEST_F(ScrollAreaTest, TheWheelDoesNotScrollBehindAModalPopupNorWhileHiddenOrDisabled) {
-  auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr);
+  auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr, nullptr);
   area->SetContent(Sized(50, 300));
   auto dialog = Sized(20, 20);
   PopupLayer().Show(dialog, PopupKind::kModal);
@@ -252,7 +252,7 @@ TEST_F(ScrollAreaTest, DraggingTheThumbMovesTheContentAndWhatItHoldsInTheSameFra
 }
 
 TEST_F(ScrollAreaTest, AResizeClampsTheOffsetAgainAtOnceAndInsideALayout) {
-  auto area = TScrollArea::CreateScrollArea(0, 0, 100, 100, nullptr);
+  auto area = TScrollArea::CreateScrollArea(0, 0, 100, 100, nullptr, nullptr);
   area->SetContent(Sized(50, 400));
   area->ScrollTo(0, 300);
   area->Resize(100, 200);
@@ -341,7 +341,7 @@ TEST_F(ScrollAreaTest, OnThePopupLayerItsBarAndContentTakeThePointerFromTheWindo
 }
 
 TEST_F(ScrollAreaTest, ReplacedContentIsNeitherUpdatedNorDrawn) {
-  auto area = TScrollArea::CreateScrollArea(0, 0, 100, 100, nullptr);
+  auto area = TScrollArea::CreateScrollArea(0, 0, 100, 100, nullptr, nullptr);
   auto first = Sized(50, 400);
   area->SetContent(first);
   area->ScrollTo(0, 350);
@@ -364,7 +364,7 @@ TEST_F(ScrollAreaTest, ReplacedContentIsNeitherUpdatedNorDrawn) {
 
 // The content's drawing is cut to the view, and the bars are drawn beside it.
 TEST_F(ScrollAreaTest, TheContentIsDrawnInsideTheViewOnly) {
-  auto area = TScrollArea::CreateScrollArea(10, 20, 100, 80, nullptr);
+  auto area = TScrollArea::CreateScrollArea(10, 20, 100, 80, nullptr, nullptr);
   auto content = Sized(300, 300);
   area->SetContent(content);
   area->ScrollTo(40, 40);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/panel.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/scroll_area.h"
@@ -22,7 +23,7 @@ Color ColorOf(Rgba rgba) {
 }
 
 std::shared_ptr<TPanel> Filled(float x, float y, float w, float h, Rgba fill) {
-  auto panel = TPanel::CreatePanel(x, y, w, h, nullptr);
+  auto panel = TPanel::CreatePanel(x, y, w, h, nullptr, nullptr);
   panel->background.fill = ColorOf(fill);
   return panel;
 }
@@ -33,7 +34,7 @@ class ScrollRenderTest : public GadgetCanvasTest {
     ClearCanvas();
     gadget.Update(0);
     gadget.Draw();
-    PopupLayer().EndFrame();
+    FrameContext().EndFrame();
   }
 };
 
@@ -41,7 +42,7 @@ class ScrollRenderTest : public GadgetCanvasTest {
 // holding a red square at (10, 100) of it.
 TEST_F(ScrollRenderTest, TheContentShowsOnlyInsideTheView) {
   Pointer().Place(-10, -10);
-  auto area = TScrollArea::CreateScrollArea(8, 8, 60, 40, nullptr);
+  auto area = TScrollArea::CreateScrollArea(8, 8, 60, 40, nullptr, nullptr);
   area->barWidth = 8;
   auto content = Filled(0, 0, 52, 200, kGreen);
   content->AddGadget(Filled(10, 100, 20, 20, kRed));
@@ -67,7 +68,7 @@ TEST_F(ScrollRenderTest, TheContentShowsOnlyInsideTheView) {
 // Tabs over the canvas, 16 high, in the default font 8 wide: "A" and "B" 24 wide each.
 TEST_F(ScrollRenderTest, TheActiveTabAndItsPageShow) {
   Pointer().Place(-10, -10);
-  auto tabs = TTabs::CreateTabs(0, 0, kCanvasWidth, kCanvasHeight, nullptr);
+  auto tabs = TTabs::CreateTabs(0, 0, kCanvasWidth, kCanvasHeight, nullptr, nullptr);
   tabs->tabHeight = 16;
   tabs->tab = TBackground();
   tabs->tab.fill = ColorOf(kRed);

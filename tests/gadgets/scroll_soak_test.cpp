@@ -45,13 +45,13 @@ class ScrollSoakTest : public PlatformTest {
   // column of labels and buttons with tabs in the middle, each page holding a label.
   void BuildScreen() {
     window_ = TWindow::CreateWindow(0, 0, 420, 320, nullptr, nullptr);
-    area_ = TScrollArea::CreateScrollArea(10, 10, 200, 150, nullptr);
+    area_ = TScrollArea::CreateScrollArea(10, 10, 200, 150, nullptr, nullptr);
     window_->AddGadget(area_);
-    auto form = TPanel::CreatePanel(0, 0, 0, 0, nullptr);
+    auto form = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
     form->SetLayout(TLayout::CreateColumn(4));
     for (int row = 0; row < 30; ++row) {
       if (row == 12) form->AddToLayout(MakeTabs("in"), {.fixedWidth = 260, .fixedHeight = 120});
-      auto label = TLabel::CreateLabel(0, 0, 10, 10, nullptr);
+      auto label = TLabel::CreateLabel(0, 0, 10, 10, nullptr, nullptr);
       label->InitLabel("in row " + std::to_string(row));
       form->AddToLayout(label);
       auto button = std::make_shared<ProbeGadget>();
@@ -70,9 +70,9 @@ class ScrollSoakTest : public PlatformTest {
   }
 
   std::shared_ptr<TTabs> MakeTabs(const std::string& where) {
-    auto tabs = TTabs::CreateTabs(0, 0, 100, 100, nullptr);
+    auto tabs = TTabs::CreateTabs(0, 0, 100, 100, nullptr, nullptr);
     for (const char* title : {"A", "Bee", "Sea"}) {
-      auto label = TLabel::CreateLabel(0, 0, 10, 10, nullptr);
+      auto label = TLabel::CreateLabel(0, 0, 10, 10, nullptr, nullptr);
       label->InitLabel(where + " page " + title);
       tabs->AddTab(where + title)->AddGadget(label);
     }

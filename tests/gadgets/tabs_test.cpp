@@ -34,7 +34,7 @@ class TabsTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    tabs = TTabs::CreateTabs(10, 20, 300, 200, nullptr);
+    tabs = TTabs::CreateTabs(10, 20, 300, 200, nullptr, nullptr);
     tabs->font = platform.MakeFont(8, 10);
     for (const char* title : {"One", "Two", "Three"}) tabs->AddTab(title);
     tabs->OnChange = [this](TGadget& gadget) {

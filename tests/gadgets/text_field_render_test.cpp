@@ -21,7 +21,7 @@ class TextFieldRenderTest : public GadgetCanvasTest {
  protected:
   void SetUp() override {
     GadgetCanvasTest::SetUp();
-    field = TTextField::CreateTextField(4, 4, 88, 24, nullptr);
+    field = TTextField::CreateTextField(4, 4, 88, 24, nullptr, nullptr);
     field->caretBlinkFrames = 0;
     field->InitTextField(100);
     ASSERT_TRUE(KeyboardFocus().SetFocus(field));

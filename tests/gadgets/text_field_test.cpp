@@ -44,7 +44,7 @@ class TextFieldTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     font = platform.MakeFont(8, 16);
-    field = TTextField::CreateTextField(10, 10, 200, 24, nullptr);
+    field = TTextField::CreateTextField(10, 10, 200, 24, nullptr, nullptr);
     field->font = font;
     field->caretBlinkFrames = 0;
     field->InitTextField(100);
@@ -316,7 +316,7 @@ TEST_F(TextFieldTest, PressOutsideOrDisabledTakesNothing) {
   PressAt(20);
   EXPECT_FALSE(field->HasFocus());
   EXPECT_FALSE(field->TakesFocus());
-  const auto uninitialised = TTextField::CreateTextField(0, 0, 50, 20, nullptr);
+  const auto uninitialised = TTextField::CreateTextField(0, 0, 50, 20, nullptr, nullptr);
   EXPECT_FALSE(uninitialised->TakesFocus());
   EXPECT_FALSE(uninitialised->TakeKey(Typed("a")));
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
@@ -34,7 +35,7 @@ TEST_F(TooltipRenderTest, TheTooltipIsDrawnOverTheGadgetsAndInsideTheCanvas) {
     ClearCanvas();
     window->Update(0);
     window->Draw();
-    PopupLayer().EndFrame();  // as ShowFrame does: the tooltip is drawn over every window
+    FrameContext().EndFrame();  // as ShowFrame does: the tooltip is drawn over every window
     EXPECT_EQ(Pixel(83, 35), frame < 2 ? kButton : kTip) << "frame " << frame;
   }
   EXPECT_EQ(Pixel(82, 34), kTip);
@@ -65,7 +66,7 @@ TEST_F(TooltipRenderTest, AWindowDrawnLaterDoesNotCoverTheTooltip) {
     window->Update(0);
     window->Draw();
     later->Draw();
-    PopupLayer().EndFrame();
+    FrameContext().EndFrame();
   }
   EXPECT_EQ(Pixel(26, 34), kTip);
   EXPECT_EQ(Pixel(27, 34), kCover);

@@ -35,6 +35,11 @@ struct BRINDLECOVE_GADGETS_EXPORT TBackground {
   std::optional<Color> border;
   float borderWidth = 1;  // used only with a border colour
 
+  // The picture alone, stretched.
+  static TBackground OfPicture(ImageRef picture);
+  // A fill and a border; either unset draws none.
+  static TBackground OfColors(std::optional<Color> fill, std::optional<Color> border = {});
+
   void Draw(const GadgetRect& area) const;
   // The room inside the border (all of area without one).
   GadgetRect Inside(const GadgetRect& area) const;

@@ -36,7 +36,7 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // What InitButton made of the kind code. Scoped, so that it cannot be passed as a code.
   enum class Kind : std::uint8_t { kNone = 0, kPush = 1, kSwitch = 2, kRadio = 3 };
 
-  TButton() = default;
+  TButton();
   TButton(const TButton&) = delete;
   TButton& operator=(const TButton&) = delete;
   ~TButton() override;  // leaves its radio group
@@ -134,9 +134,6 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // Set: the strip's frame is drawn by these slices over the button, corners at their own size,
   // so one small picture skins buttons of any size. Unset: stretched whole.
   std::optional<NineSlice> slices;
-
- protected:
-  bool KeepsOwnDrawing() const override;
 
  private:
   void UpdatePressAndRelease(int hitCount);

@@ -21,6 +21,8 @@ namespace brindlecove {
 // runs OnSwitch (when it turned on) and OnClick, as for a switch button.
 class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
  public:
+  TCheckbox();
+
   void Update(int hitCount) override;
   void Draw() override;
   // Sets the caption (UTF-8) and whether the box starts checked.
@@ -51,9 +53,6 @@ class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
   FontRef font;                // the caption's; null: the current font
   std::optional<Color> color;  // the caption's; unset: the current colour
   float gap = 4;               // between box and caption
-
- protected:
-  bool KeepsOwnDrawing() const override;
 
  private:
   Vector2 BoxSize() const;

@@ -15,16 +15,22 @@
 
 namespace brindlecove {
 
-// Made by CreateDialog, filled through Body() and AddButton, then shown with Open. While open it
-// is the popup layer's modal popup: every other window sees no press, no hover and no typing.
-// It is centred on the canvas every frame, at the size it was given or its ContentSize where that
-// is larger. It draws a filled panel with a border and a title bar; those fields may be changed.
+// Made by CreateDialog, then InitDialog, filled through Body() and AddButton, then shown with Open.
+// While open it is the popup layer's modal popup: every other window sees no press, no hover and
+// no typing. It is centred on the canvas every frame, at the size it was given or its ContentSize
+// where that is larger. It draws a filled panel with a border and a title bar; those fields may be
+// changed.
 class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
  public:
   using CloseCallback = std::function<void(TDialog& dialog, int button)>;
 
   // Fit, then the panel's Update.
   void Update(int hitCount) override;
+  // The title (UTF-8) in the title bar, which is as high as the current font's text and padding.
+  virtual void InitDialog(std::string_view title);
+  // The window's (default and cancel buttons); then, open and without a cancel button, Escape
+  // closes it with -1.
+  bool AnswerKey(const KeyboardEvent& event) override;
   // A push button with the caption in the row at the bottom, numbered from 0 in the order added;
   // pressing it closes the dialog with its number. The strip's frame 1 is its hover frame when
   // the strip has three frames or more.
@@ -38,7 +44,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
   void SetCancelButton(int number);
   // Where the program puts its gadgets; it has a column layout.
   std::shared_ptr<TPanel> Body() const { return body_; }
-  // Fits the dialog and shows it as the popup layer's modal popup, above every other one.
+  // Fits the dialog and shows it as the popup layer's modal popup, above every other one; the
+  // focus, when it moves in, goes to the default button first.
   virtual void Open();
   // Takes it off the layer, then calls OnClose with the button (-1: closed some other way); a
   // dialog that is not open ignores it.
@@ -50,8 +57,12 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
   // The button of the last Close; -1 before any.
   int ClosedBy() const { return closedBy_; }
 
-  // A closed dialog of w x h (at least its content) with the title in its title bar.
-  static std::shared_ptr<TDialog> CreateDialog(float w, float h, std::string_view title);
+  // A closed dialog of w x h (at least its content), with its body and its row of buttons; it is
+  // centred as it opens, and x and y hold only until then. A picture given is its background's,
+  // in place of the fill and border. newParent is for a dialog that should follow a gadget while
+  // the canvas's size is unknown; usually null.
+  static std::shared_ptr<TDialog> CreateDialog(float x, float y, float w, float h, ImageRef image,
+                                               const std::shared_ptr<TGadget>& newParent);
 
   CloseCallback OnClose;
 

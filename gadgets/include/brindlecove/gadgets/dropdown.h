@@ -27,23 +27,22 @@ BRINDLECOVE_GADGETS_EXPORT GadgetRect PlaceDropdownList(const GadgetRect& anchor
 // Made by CreateDropdown, then InitDropdown. It is a push button whose caption is the chosen
 // item (left-aligned) with an arrow at its right; without a strip it draws face behind them. A
 // press opens its list (a TListBox, single selection) on the popup layer under PlaceDropdownList,
-// at most maxVisibleRows rows high; a press on it again, a press outside both, or Escape closes
-// it. A press on an item chooses it; the list then closes as the frame ends, so that the press
-// reaches nothing beneath it. The list follows the dropdown while it moves.
+// at most maxVisibleRows rows high, with the dropdown as its owner (PopupOptions): the keys come
+// to the dropdown first, and picking from the list keeps the dropdown's focus. A press on it
+// again, a press outside both, or Escape closes it. A press on an item chooses it; the list then
+// closes as the frame ends, so that the press reaches nothing beneath it. The list follows the
+// dropdown while it moves.
 class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
  public:
-  TDropdown() = default;
+  TDropdown();
   TDropdown(const TDropdown&) = delete;
   TDropdown& operator=(const TDropdown&) = delete;
   ~TDropdown() override;  // takes its list off the layer
 
-  // The button's update; while open, also Escape and presses outside, and the list's place.
+  // The button's update; while open, also presses outside, and the list's place.
   void Update(int hitCount) override;
   // The strip's frame, or face without one; then the caption and the arrow.
   void DrawButton(int frame) override;
-  // The base's, but a dropdown draws without a strip too: flag stays 0.
-  void InitGadget(float x, float y, float w, float h, ImageRef image,
-                  const std::shared_ptr<TGadget>& newParent) override;
   // Closes the list and sets the choices and the chosen one (past the end: none), without
   // OnChange. font and hover are set before it, as for InitButton.
   virtual void InitDropdown(const std::vector<std::string>& choices, std::size_t chosen = 0);
@@ -62,11 +61,11 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
   // Puts the open list in its place next to the dropdown.
   virtual void PlaceList();
   std::shared_ptr<TListBox> List() const { return list_; }
-  // While keyboard navigation is on, as a button. Closed: Space, Enter (as a press) or Alt+Down
-  // opens the list, and Up and Down choose the previous or next choice at once (OnChange). Open:
-  // Escape closes it without choosing, and the list takes the other keys as its own (Up, Down,
-  // Page Up, Page Down, Home, End move its selection; Enter chooses it as a press on the item
-  // would, and closes the list).
+  // Open, Escape closes the list without choosing. The rest only while keyboard navigation is on,
+  // as a button. Closed: Space, Enter (as a press) or Alt+Down opens the list, and Up and Down
+  // choose the previous or next choice at once (OnChange). Open: the list takes the other keys as
+  // its own (Up, Down, Page Up, Page Down, Home, End move its selection; Enter chooses it as a
+  // press on the item would, and closes the list).
   // Closed, Page Up, Page Down, Home and End choose as Up and Down do; Left and Right are left.
   bool TakeKey(const KeyboardEvent& event) override;
   // Losing the focus closes the list.
@@ -87,14 +86,11 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
   TBackground face;                 // drawn without a strip
   std::optional<Color> arrowColor;  // unset: the current colour
 
- protected:
-  bool KeepsOwnDrawing() const override;
-
  private:
   void Picked();
   void DrawArrow() const;
 
-  std::shared_ptr<TListBox> list_ = TListBox::CreateListBox(0, 0, 0, 0, nullptr);
+  std::shared_ptr<TListBox> list_ = TListBox::CreateListBox(0, 0, 0, 0, nullptr, nullptr);
   std::optional<std::size_t> chosen_;
   bool closing_ = false;  // chosen from the list; closes as the frame ends
 };

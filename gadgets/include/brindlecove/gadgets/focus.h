@@ -12,24 +12,31 @@
 
 namespace brindlecove {
 
-// One per canvas, reached through KeyboardFocus(). The first window Update of a frame hands the
-// frame's keys and typed text, in order, to the focused gadget's TakeKey; Tab and Shift+Tab move
-// the focus while navigation is on, and a press gives it to the gadget that takes the press. A key
-// that the gadget leaves goes to the default button (Enter) or cancel button (Escape) of its
-// window, and otherwise to the program, which still reads every key through its own queries and
-// may ask TookKey whether the toolkit used one in this frame.
+class TFrameContext;
+
+// One per canvas, in its frame context (frame_context.h), reached through KeyboardFocus(). As a
+// frame begins, its keys and typed text go, in order, to the focused gadget's TakeKey (the owner
+// of an open popup, such as a dropdown's list, gets them first); Tab and Shift+Tab move the focus
+// while navigation is on, and a press gives it to the gadget that takes the press. A key that the
+// focused gadget leaves goes to each gadget around it (AnswerKey), where a window presses its
+// default button on Enter or its cancel button on Escape; with nothing focused, to the modal
+// popup, or else to the windows that updated in the last frame. What no gadget takes is the
+// program's, which reads every key through its own queries all the same and may ask TookKey
+// whether the toolkit used one in this frame.
 class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
  public:
+  explicit TKeyboardFocus(TFrameContext& frame) : frame_(frame) {}
+  TKeyboardFocus(const TKeyboardFocus&) = delete;
+  TKeyboardFocus& operator=(const TKeyboardFocus&) = delete;
+
   // Off as made: only gadgets that need the keys to work (a text field) take the focus. On: Tab
   // and Shift+Tab move it, and buttons, checkboxes, radio groups, sliders, lists, dropdowns and
   // tabs take it too.
-  void SetNavigation(bool on);
+  void SetNavigation(bool on) { navigation_ = on; }
   bool Navigation() const { return navigation_; }
 
   // The focused gadget; null when none has the focus.
-  std::shared_ptr<TGadget> Focused() const {
-    return generation_ == PlatformGeneration() ? focused_.lock() : nullptr;
-  }
+  std::shared_ptr<TGadget> Focused() const { return focused_.lock(); }
   // Gives the focus to the gadget if CanFocus says it may take it; null takes the focus away.
   // Answers whether the gadget has the focus now.
   bool SetFocus(const std::shared_ptr<TGadget>& gadget);
@@ -46,34 +53,38 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
 
   // Whether the focused gadget shows its focus ring: the keyboard has been used on the toolkit
   // since the pointer was last pressed.
-  bool RingShown() const;
+  bool RingShown() const { return ringShown_; }
   Color ringColor = Color::Rgb(255, 255, 255);  // the ring's one-pixel outline
 
   // Whether the toolkit used a key or typed text in this frame.
   bool TookKey() const { return tookKey_; }
+  // Whether the gadget and every parent are visible and enabled.
+  static bool ShownAndEnabled(const TGadget& gadget);
 
-  // The frame's keyboard step, once per frame; the first window Update runs it.
-  void Update();
-  // Ends the frame; the platform's frame end runs it.
-  void EndFrame();
   // Adds the gadget to the order of initialisation, once; InitGadget calls it.
   void Register(const std::shared_ptr<TGadget>& gadget);
-  // A press of the pointer landed on the gadget: it takes the focus if it can, and the ring
-  // hides. UpdateGadget calls it; a type that takes presses its own way calls it too. A frame
-  // with a press that focused nothing ends with nothing focused.
+  // A press of the pointer landed on the gadget: it takes the focus if it can (in a popup that
+  // names an owner, the owner keeps or takes it), and the ring hides. A frame with a press that
+  // focused nothing ends with nothing focused. The frame context calls it (Pressed).
   void Pressed(TGadget& gadget);
-  // The pointer was pressed in this frame; the popup layer tells it.
+  // The pointer was pressed in this frame, on whatever; the first window's Update tells it.
   void NotePress();
-  // Drops the focus, the order and what was registered, telling no gadget; EndToolkit calls it.
-  void Forget();
+  // A text input of the first kind, which takes its typing while its switch_ is on rather than by
+  // the focus, holds the keyboard in this frame: with nothing focused, the next frame's keys go to
+  // it first.
+  void NoteTyping(TGadget& gadget);
 
  private:
+  friend class TFrameContext;  // which runs the two steps below with the frame
+
   struct ModalVisit {
     std::weak_ptr<TGadget> modal;   // a modal popup that the focus moved into
     std::weak_ptr<TGadget> before;  // what had the focus as it opened
   };
-  static bool ShownAndEnabled(const TGadget& gadget);
-  void Attach();
+  // The frame's keyboard step, as it begins.
+  void Update();
+  // The frame's end: a press that focused nothing clears the focus, and it follows the modals.
+  void EndFrame();
   // Pushes or pops a visit as modal popups open and close.
   void FollowModals();
   void EnterModal(const std::shared_ptr<TGadget>& modal);
@@ -83,18 +94,18 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
   // The first gadget after index `from` in the order (from the end, backward) that can take the
   // focus; `from` is Order().size() to start at the beginning.
   std::shared_ptr<TGadget> Next(std::size_t from, bool backward);
-  // Answers whether the toolkit used the event.
-  bool Take(const KeyboardEvent& event, const std::shared_ptr<TGadget>& focused);
-  // Enter or Escape that the focused gadget left, to the enclosing window's buttons.
-  static bool Answer(int key, const std::shared_ptr<TGadget>& focused);
-  static bool Press(const std::weak_ptr<TGadget>& button);
+  // Answers whether the toolkit used the event; typing is NoteTyping's gadget.
+  bool Take(const KeyboardEvent& event, const std::shared_ptr<TGadget>& typing);
+  // A key that the gadget (or, null, nothing) left, to the gadgets around it.
+  bool Answer(const KeyboardEvent& event, const std::shared_ptr<TGadget>& left);
 
+  TFrameContext& frame_;
   std::weak_ptr<TGadget> focused_;
+  std::weak_ptr<TGadget> typing_;                   // NoteTyping's, of the last frame
   std::vector<std::weak_ptr<TGadget>> registered_;  // in initialisation order
   std::size_t keptRegistered_ = 0;                  // live after the last pruning
   std::vector<std::weak_ptr<TGadget>> order_;
   std::vector<ModalVisit> modals_;  // innermost last
-  std::uint64_t generation_ = 0;
   bool navigation_ = false;
   bool tookKey_ = false;
   bool ringShown_ = false;
@@ -102,6 +113,7 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
   bool pressFocused_ = false;  // and the press landed on a gadget that took the focus
 };
 
+// The active platform's keyboard focus.
 BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus& KeyboardFocus();
 
 }  // namespace brindlecove

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/look.h"
@@ -25,9 +26,16 @@ using TGadgetCallback = std::function<int(TGadget&)>;
 // clears its own field.
 BRINDLECOVE_GADGETS_EXPORT void RunCallback(const TGadgetCallback& callback, TGadget& gadget);
 
-// Gadgets are made by their type's Create function (TWindow::CreateWindow, ...), which returns a
-// shared reference, and then initialised by the type's Init operation. Every operation is virtual,
-// so a derived type can replace any step. All of them run on the frame loop's thread.
+// Where the pointer is for a gadget's pointer step, and whether the gadget takes it there.
+struct PointerHit {
+  float x = 0;
+  float y = 0;
+  bool over = false;  // over the gadget (Contains), and nothing above it has the pointer there
+};
+
+// Gadgets are made by their type's Create<Name>(x, y, w, h, picture, parent), which returns a
+// shared reference, and then given their content by the type's Init<Name> (docs/architecture.md).
+// The operations that a type may replace are virtual. All of them run on the frame loop's thread.
 class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<TGadget> {
  public:
   TGadget() = default;
@@ -39,22 +47,25 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   virtual void Update(int hitCount) = 0;
   virtual void Draw() = 0;
   // The step every type's Update runs: follows the parent, hit-tests the pointer (every edge
-  // inclusive, and only where PointerReaches), sets state and, on a press inside, flips switch_ and
-  // calls OnSwitch (when the switch turned on) and then OnClick. Any hit count but 0 is one press.
+  // inclusive, and only where PointerReaches), sets state and, on a press inside, lets the focus
+  // follow the press and Clicks: flips switch_ and calls OnSwitch (when the switch turned on) and
+  // then OnClick. Any hit count but 0 is one press.
   virtual void UpdateGadget(int hitCount);
   // Draws the gadget when it is visible and has an image; the argument is ignored. A gadget that
   // keeps its drawing (see KeepDrawing) runs Draw only when its look changed or Redraw asked.
   virtual void DrawGadget(int unused);
   // Retained drawing: the platform keeps what Draw drew and shows it again, without running Draw,
-  // while the gadget's look (AddLook) stays the same. The toolkit's buttons and sliders do so on
+  // while the gadget's look (AddLook) stays the same. Most of the toolkit's own types do so on
   // their own; every other type, including one derived from those, is drawn afresh each frame
   // unless it calls KeepDrawing. Such a type's look is what AddLook gives: the base's fields
   // (pos, size, state, switch_, enabled, flag, gfx) and what it adds by overriding AddLook; when
   // something else that its Draw reads changes, it calls Redraw. Its Draw must leave the current
   // font as it found it.
-  void KeepDrawing(bool keep = true) { keeping_ = keep ? Keeping::kKept : Keeping::kFresh; }
+  void KeepDrawing(bool keep = true) {
+    kept_.keeping = keep ? Keeping::kKept : Keeping::kFresh;
+  }
   // The next draw runs Draw again.
-  void Redraw() { redraw_ = true; }
+  void Redraw() { kept_.redraw = true; }
   virtual void SwapVisible();
   virtual void SetVisible(std::uint8_t b);  // stores b as given
   virtual void SwapEnabled();
@@ -79,7 +90,8 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // toolTipp in UTF-8.
   std::string TooltipText() const;
   // Places (x, y: absolute, also under a parent), sizes, shows and enables the gadget and attaches
-  // it to newParent when one is given. Without an image the gadget is never drawn (flag 1).
+  // it to newParent when one is given. Without an image the gadget is never drawn (flag 1),
+  // unless its type draws a look of its own.
   virtual void InitGadget(float x, float y, float w, float h, ImageRef image,
                           const std::shared_ptr<TGadget>& newParent);
   // The steps of UpdateGadget, for gadget types that take the pointer their own way.
@@ -100,6 +112,13 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // Whether the gadgets that this one holds show at the point; a container that clips them says
   // no outside its clip, and they take no pointer there.
   virtual bool ShowsGadgetsAt(float /*px*/, float /*py*/) const { return true; }
+  // The innermost gadget at the point among this one and those it holds: null where none of them
+  // lies, or they are hidden or disabled. The frame context routes the wheel by it.
+  virtual TGadget* GadgetAt(float px, float py);
+  // The wheel turned steps (up > 0) over this gadget, or over one inside it that left them;
+  // answers whether it used them. A gadget that can move no further that way leaves them, so that
+  // they pass on to the one around it.
+  virtual bool TakeWheel(int /*steps*/) { return false; }
   // Whether the pointer at the point is the gadget's to take: nothing above it (a popup, a modal
   // dialog) has it, and no enclosing clip hides the point (popup_layer.h).
   bool PointerReaches(float px, float py) const;
@@ -108,8 +127,12 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // field) always do; the others only while KeyboardFocus().Navigation() is on.
   virtual bool TakesFocus() const { return false; }
   // A key or typed text that reached the gadget while it has the focus; answers whether it used
-  // it. What it leaves goes to its window's default or cancel button, and then to the program.
+  // it. What it leaves goes to AnswerKey of the gadget and each one around it, and then to the
+  // program.
   virtual bool TakeKey(const KeyboardEvent& /*event*/) { return false; }
+  // A key that the focused gadget inside this one (or this one) left, or that came with nothing
+  // focused; answers whether it used it. A window presses its default or cancel button.
+  virtual bool AnswerKey(const KeyboardEvent& /*event*/) { return false; }
   // Told as the gadget gains (true) or loses the focus.
   virtual void FocusChanged(bool /*focused*/) {}
   bool HasFocus() const;
@@ -133,7 +156,7 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   std::uint8_t visible = 0;          // drawn, and updated by its type, only while set
   std::uint8_t enabled = 0;          // updated by its type only while set
   std::uint8_t dragDrop = 0;         // a slider's knob can be dragged
-  std::uint8_t dragged = 0;          // a slider's knob is being dragged
+  std::uint8_t dragged = 0;          // a slider's knob is being dragged (TSlider::Dragging)
   std::uint8_t flag = 0;             // 1: initialised without an image, never drawn
   TGadgetCallback OnClick;           // on each press inside; unset: not called
   TGadgetCallback OnSwitch;          // on a press that turns switch_ on, before OnClick
@@ -142,22 +165,50 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   ImageRef toolTippGfx;              // drawn behind toolTipp by such a window
 
  protected:
-  // Whether the gadget's own type keeps its drawing unasked; asked once, at the first draw. The
-  // toolkit's types answer for themselves alone, not for types derived from them.
-  virtual bool KeepsOwnDrawing() const { return false; }
+  // The opening of every pointer step: begins the frame if no one has, reads the pointer, follows
+  // the parent and hit-tests (Contains and PointerReaches).
+  PointerHit TrackPointer();
+  // A press that the pointer step found inside: the focus follows it (frame_context.h).
+  void TakePress();
+  // For a type's constructor: it draws a look of its own without a picture, so InitGadget leaves
+  // flag at 0 when it gets none.
+  void DrawsWithoutPicture() { drawsWithoutPicture_ = true; }
+  // For a type's constructor: the type keeps its drawing unasked (KeepDrawing), but a type derived
+  // from it does not, since its Draw may read more than the look holds. Pass typeid(TheType).
+  void KeepsDrawingAs(const std::type_info& type) { kept_.ownType = &type; }
 
  private:
   enum class Keeping : std::uint8_t { kUnknown, kFresh, kKept };
   void DrawKeeping(ToolkitPlatform& platform);
 
-  Vector2 handSize_ = Vector2::Create();  // the size before the last Place
-  std::optional<Vector2> placedSize_;     // the size that the last Place gave
+  // What a layout needs to remember: the size given by hand (ContentSize) and the placed one.
+  struct LayoutMemory {
+    Vector2 handSize = Vector2::Create();  // the size before the last Place
+    std::optional<Vector2> placedSize;     // the size that the last Place gave
+  };
+  // Retained drawing: what the platform keeps for the gadget and the look it was drawn with.
+  struct KeptState {
+    KeptDrawing kept;
+    std::uint64_t drawnLook = 0;
+    const std::type_info* ownType = nullptr;  // KeepsDrawingAs'
+    Keeping keeping = Keeping::kUnknown;
+    bool redraw = false;
+  };
 
-  KeptDrawing kept_;
-  std::uint64_t drawnLook_ = 0;
-  Keeping keeping_ = Keeping::kUnknown;
-  bool redraw_ = false;
+  LayoutMemory layout_;
+  KeptState kept_;
+  bool drawsWithoutPicture_ = false;
 };
+
+// What every Create<Name> does first: a new gadget of the type, with its defaults, given its
+// place, size, picture and parent by InitGadget.
+template <typename T>
+std::shared_ptr<T> CreateGadget(float x, float y, float w, float h, ImageRef image,
+                                const std::shared_ptr<TGadget>& newParent) {
+  auto gadget = std::make_shared<T>();
+  gadget->InitGadget(x, y, w, h, std::move(image), newParent);
+  return gadget;
+}
 
 // Makes a gadget's own font current for its lifetime and restores the previous one; with no font
 // it leaves the current font alone.

@@ -100,9 +100,17 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // and maxLines the breaks in the text, and currLine counts those breaks.
   std::uint8_t editing = 0;
 
+  // With editing, or while navigation is on.
   bool TakesFocus() const override;
+  // With editing, the editing keys. Without it, while switch_ is on: the keys that make its
+  // typing (typed text, Enter and Backspace, which Update takes from the platform's queue of
+  // typed characters) and, with the clipboard option, Ctrl+C and Ctrl+V, which act at once.
   bool TakeKey(const KeyboardEvent& event) override;
+  // With editing or navigation, switch_ follows the focus, and OnSwitch runs as it comes.
   void FocusChanged(bool focused) override;
+  // With editing or navigation, a press gives the focus, and switch_ follows it; without them it
+  // flips, as on any gadget.
+  void ClickSwitch() override;
 
  private:
   void UpdateEditing(int hitCount);
@@ -116,9 +124,10 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   std::vector<GridCell> Cells() const;
   void DrawSelection(const std::vector<GridCell>& cells, float left, float top, int scrolled);
 
+  bool FocusDrivesSwitch() const;
+  bool TakeTypingKey(const KeyboardEvent& event);
   void MeasureCell();
   void TakeKey();
-  void UseClipboard();
   void Paste(std::u16string_view pasted);
   bool InsertBreak();
   bool Append(std::initializer_list<char16_t> units);  // all of them or, when they do not fit, none
@@ -131,7 +140,7 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   int caretFrame_ = 0;              // frames since the caret last started showing
   std::shared_ptr<TextEdit> edit_;  // while editing: the text, caret, selection and undo
   int goalColumn_ = -1;             // the column Up and Down keep to; -1: the caret's own
-  bool dragging_ = false;           // a press on the input is held: the selection follows it
+  bool pasted_ = false;             // a paste changed the text since the last update
 };
 
 }  // namespace brindlecove

@@ -19,15 +19,15 @@ enum class LabelVAlign : std::uint8_t { kTop, kMiddle, kBottom };
 
 // Made by CreateLabel, then InitLabel. Each '\n' starts a line; with wrap set, lines also break
 // at spaces to fit the width, and a word wider than it breaks inside. Every line is placed by
-// align, and the block of lines by valign, on whole pixels. A label is hit-tested like every
-// gadget (state, OnClick, a tooltip) while enabled and visible.
+// align, and the block of lines by valign, on whole pixels, over the picture (frame 0 of gfx,
+// stretched) when it has one. A label is hit-tested like every gadget (state, OnClick, a
+// tooltip) while enabled and visible.
 class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
  public:
+  TLabel();
+
   void Update(int hitCount) override;
   void Draw() override;
-  // The base's, but a label draws without a picture: flag stays 0.
-  void InitGadget(float x, float y, float w, float h, ImageRef image,
-                  const std::shared_ptr<TGadget>& newParent) override;
   // Sets the text (UTF-8) and the alignments.
   virtual void InitLabel(std::string_view newText, LabelAlign newAlign = LabelAlign::kLeft,
                          LabelVAlign newVAlign = LabelVAlign::kTop);
@@ -41,8 +41,9 @@ class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
   // The base's look, and the text, font, colour, alignments and wrap.
   void AddLook(LookKey& look) const override;
 
-  // A label at (x, y), w x h, attached to newParent if given; InitLabel follows.
-  static std::shared_ptr<TLabel> CreateLabel(float x, float y, float w, float h,
+  // A label at (x, y), w x h, over the picture if one is given, attached to newParent if given;
+  // InitLabel follows.
+  static std::shared_ptr<TLabel> CreateLabel(float x, float y, float w, float h, ImageRef image,
                                              const std::shared_ptr<TGadget>& newParent);
 
   FontRef font;                // null: the current font
@@ -50,9 +51,6 @@ class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
   LabelAlign align = LabelAlign::kLeft;
   LabelVAlign valign = LabelVAlign::kTop;
   std::uint8_t wrap = 0;  // 1: lines break at spaces to fit the width
-
- protected:
-  bool KeepsOwnDrawing() const override;
 
  private:
   // The lines in the current font.

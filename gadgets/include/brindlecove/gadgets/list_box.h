@@ -30,8 +30,9 @@ enum class ListSelection : std::uint8_t {
 // floats: past about 16 million pixels of rows they move in steps of 2 pixels.
 //
 // A press on a row selects it (see ListSelection) and runs OnSelect when that changed the
-// selection; OnItemPress follows every press on a row. The wheel over the list moves it one row
-// per step.
+// selection; OnItemPress follows every press on a row. A press anywhere on the list runs the
+// base's Click first (OnClick). The wheel over the list moves it one row per step; at its end the
+// wheel passes on to the gadget around it.
 class ListItems;
 
 class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
@@ -39,12 +40,12 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   TListBox();
   ~TListBox() override;
 
-  // While enabled and visible: the scroll bar, the wheel, the pointer over a row and presses.
+  // While enabled and visible: the scroll bar, the base's pointer step, the pointer over a row and
+  // presses.
   void Update(int hitCount) override;
   void Draw() override;
-  // The base's, but a list box draws without a picture: flag stays 0.
-  void InitGadget(float x, float y, float w, float h, ImageRef image,
-                  const std::shared_ptr<TGadget>& newParent) override;
+  // A row per step, back for steps up; answers whether the list moved.
+  bool TakeWheel(int steps) override;
   // Sets the selection mode and the row height; 0 (or less) takes the font's text height + 4.
   virtual void InitListBox(ListSelection mode = ListSelection::kSingle, float newRowHeight = 0);
 
@@ -106,14 +107,21 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   void AddLook(LookKey& look) const override;
 
   // A list box at (x, y), w x h, attached to newParent if given: light text on a dark background
-  // with a thin border, a blue selection; InitListBox follows.
+  // with a thin border, a blue selection; a picture given is its background, in place of the
+  // fill and border. InitListBox follows.
   static std::shared_ptr<TListBox> CreateListBox(float x, float y, float w, float h,
+                                                 ImageRef image,
                                                  const std::shared_ptr<TGadget>& newParent);
 
   TGadgetCallback OnSelect;     // after a press or Select changed the selection
   TGadgetCallback OnItemPress;  // after every press on an item, changed or not
-  TBackground background;       // behind the rows
-  std::optional<Color> selectionFill, hoverFill, textColor, selectedTextColor;  // unset: none
+  // Behind the rows.
+  TBackground background = TBackground::OfColors(Color::Rgb(30, 32, 38), Color::Rgb(70, 76, 88));
+  // Unset: none.
+  std::optional<Color> selectionFill = Color::Rgb(52, 100, 190);
+  std::optional<Color> hoverFill = Color::Rgb(48, 52, 62);
+  std::optional<Color> textColor = Color::Rgb(220, 224, 232);
+  std::optional<Color> selectedTextColor = Color::Rgb(255, 255, 255);
   FontRef font;         // null: the current font
   float rowHeight = 0;  // 0 until InitListBox
   float barWidth = 12;

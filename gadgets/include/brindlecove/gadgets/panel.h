@@ -14,16 +14,18 @@
 
 namespace brindlecove {
 
-// Made by CreatePanel, then AddGadget for each gadget, panels included; it updates them and shows
-// their tooltips as a window does. It draws, unlike a window, without a picture: its background,
-// then a title bar of titleHeight (0: none) inside the border, filled with titleFill and showing
-// name, then its gadgets, cut to Inside() when clip is set. A panel is drawn afresh each frame;
-// its gadgets keep their own drawing.
+// Made by CreatePanel, then InitPanel and AddGadget for each gadget, panels included; it updates
+// them and shows their tooltips as a window does. It draws, unlike a window, without a picture:
+// its background, then a title bar of titleHeight (0: none) inside the border, filled with
+// titleFill and showing name, then its gadgets, cut to Inside() when clip is set. A panel is drawn
+// afresh each frame; its gadgets keep their own drawing.
 class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
  public:
-  // The base's, but a panel draws without a picture: flag stays 0.
-  void InitGadget(float x, float y, float w, float h, ImageRef image,
-                  const std::shared_ptr<TGadget>& newParent) override;
+  // With an empty list of gadgets.
+  TPanel();
+
+  // Sets the title that the title bar shows (SetTitle).
+  virtual void InitPanel(std::string_view title);
   // The background, then the title bar.
   void DrawBackground() override;
   // The gadgets, inside Inside() when clip is set; clips of enclosing panels still apply.
@@ -36,8 +38,9 @@ class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
   virtual void SetTitle(std::string_view title);
   std::string Title() const;
 
-  // A panel at (x, y), w x h, with an empty list, attached to newParent if given.
-  static std::shared_ptr<TPanel> CreatePanel(float x, float y, float w, float h,
+  // A panel at (x, y), w x h, with an empty list, attached to newParent if given; a picture given
+  // is its background's.
+  static std::shared_ptr<TPanel> CreatePanel(float x, float y, float w, float h, ImageRef image,
                                              const std::shared_ptr<TGadget>& newParent);
 
   float titleHeight = 0;                // 0: no title bar

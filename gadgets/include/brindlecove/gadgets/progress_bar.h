@@ -16,12 +16,11 @@ namespace brindlecove {
 // or nine-sliced with slices), as a panel's background is. A range of no width shows no fill.
 class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
  public:
+  TProgressBar();
+
   // The base's hit test (state, OnClick, a tooltip) while enabled and visible.
   void Update(int hitCount) override;
   void Draw() override;
-  // The base's, but a progress bar draws without a picture: flag stays 0.
-  void InitGadget(float x, float y, float w, float h, ImageRef image,
-                  const std::shared_ptr<TGadget>& newParent) override;
   // The range (either order) and the value within it; the direction.
   virtual void InitProgressBar(double minimum, double maximum, double newValue,
                                bool isVertical = false);
@@ -35,8 +34,9 @@ class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
   void AddLook(LookKey& look) const override;
 
   // A progress bar at (x, y), w x h, attached to newParent if given, with the range 0 to 0
-  // until InitProgressBar.
+  // until InitProgressBar; a picture given is its track's.
   static std::shared_ptr<TProgressBar> CreateProgressBar(float x, float y, float w, float h,
+                                                         ImageRef image,
                                                          const std::shared_ptr<TGadget>& newParent);
 
   TBackground track;
@@ -45,9 +45,6 @@ class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
   double minValue = 0;
   double maxValue = 0;
   double value = 0;  // kept within the range by SetValue and InitProgressBar
-
- protected:
-  bool KeepsOwnDrawing() const override;
 };
 
 }  // namespace brindlecove

@@ -25,19 +25,24 @@ struct ScrollBarsNeeded {
 BRINDLECOVE_GADGETS_EXPORT ScrollBarsNeeded NeededScrollBars(Vector2 content, Vector2 room,
                                                              float barWidth);
 
-// Made by CreateScrollArea, then SetContent. The content (usually a panel with a layout) is made at
-// least as large as the view on each axis, and otherwise as large as its ContentSize(); it is
+// Made by CreateScrollArea, then InitScrollArea. The content (usually a panel with a layout) is made
+// at least as large as the view on each axis, and otherwise as large as its ContentSize(); it is
 // placed at the view's corner less the scroll offset, through Place, so that its layout runs. The
 // view is Inside() less the bars, and the content shows and takes the pointer only there. The wheel
-// scrolls vertically while the pointer is over the area and reaches it, but for where a scroll
-// area inside the content lies: that one scrolls there. The area itself measures as the size given
-// by hand, so that a layout may make it as small as that. Its own list holds the two bars and the
-// view that holds the content: gadgets to scroll go into the content.
+// over the area scrolls it vertically, unless a gadget inside that can still scroll takes it (a
+// list, a slider, a scroll area); at its end it passes on to the gadget around the area. The area
+// itself measures as the size given by hand, so that a layout may make it as small as that. Its
+// own list holds the two bars and the view that holds the content: gadgets to scroll go into the
+// content.
 class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
  public:
-  // Settles the bars and the view, takes the wheel, then updates the bars and the content, the bars
-  // first, so that a drag moves the content in the same frame.
+  // Settles the bars and the view, then updates the bars and the content, the bars first, so that a
+  // drag moves the content in the same frame.
   void Update(int hitCount) override;
+  // Scrolls by wheelStep a step, back for steps up; answers whether the content moved.
+  bool TakeWheel(int steps) override;
+  // Holds the content (SetContent).
+  virtual void InitScrollArea(std::shared_ptr<TGadget> newContent);
   // The base's, and the bars and the view settled again for the new size.
   void Resize(float w, float h) override;
   // Replaces the content (null: none), which the area then holds and updates; the offset is kept,
@@ -53,8 +58,10 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
   std::shared_ptr<TScrollBar> VerticalBar() const { return vertical_; }
   std::shared_ptr<TScrollBar> HorizontalBar() const { return horizontal_; }
 
-  // A scroll area at (x, y), w x h, attached to newParent if given, with no content.
+  // A scroll area at (x, y), w x h, attached to newParent if given, with no content; a picture
+  // given is its background's.
   static std::shared_ptr<TScrollArea> CreateScrollArea(float x, float y, float w, float h,
+                                                       ImageRef image,
                                                        const std::shared_ptr<TGadget>& newParent);
 
   float barWidth = 12;   // each bar's thickness
@@ -63,7 +70,6 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
  private:
   // Decides which bars show, where they and the view lie, and their ranges.
   void Settle();
-  void TakeWheel();
   void PlaceContent();
   // The content's ContentSize(), and the size it is given in a view of this size.
   Vector2 Measured() const;

@@ -33,15 +33,14 @@ BRINDLECOVE_GADGETS_EXPORT float ScrollOffsetForThumb(float content, float view,
 // Made by CreateScrollBar, then InitScrollBar and SetRange. It draws without a picture: the track
 // over its rectangle, then, when the content does not fit, the thumb (thumbActive while the
 // pointer is over it or drags it). A press on the thumb drags it until the left button is let go;
-// a press on the track moves a view's length towards the pointer. The gadget that owns the bar
-// turns the wheel into Step calls, since the wheel scrolls wherever the pointer is over it.
+// a press on the track moves a view's length towards the pointer. The wheel over the bar steps it,
+// as it does over the gadget that owns the bar.
 class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
  public:
+  TScrollBar();
+
   void Update(int hitCount) override;
   void Draw() override;
-  // The base's, but a scroll bar draws without a picture: flag stays 0.
-  void InitGadget(float x, float y, float w, float h, ImageRef image,
-                  const std::shared_ptr<TGadget>& newParent) override;
   virtual void InitScrollBar(bool isVertical);
   // The content's length and the view's; negative or NaN lengths count as 0. The offset is
   // brought inside the new range.
@@ -50,6 +49,8 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   virtual void SetOffset(float newOffset);
   // Moves the view by steps of step (down or right for positive steps).
   void Step(int steps) { SetOffset(offset_ + static_cast<float>(steps) * step); }
+  // Steps back for steps up; answers whether the offset moved.
+  bool TakeWheel(int steps) override;
   float Offset() const { return offset_; }
   float Content() const { return content_; }
   float View() const { return view_; }
@@ -67,22 +68,20 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   void AddLook(LookKey& look) const override;
 
   // A vertical scroll bar at (x, y), w x h, attached to newParent if given, with nothing to
-  // scroll until SetRange.
+  // scroll until SetRange; a picture given is its track's, in place of the fill.
   static std::shared_ptr<TScrollBar> CreateScrollBar(float x, float y, float w, float h,
+                                                     ImageRef image,
                                                      const std::shared_ptr<TGadget>& newParent);
 
-  TBackground track;        // by default a dark fill
-  TBackground thumb;        // by default a grey fill
-  TBackground thumbActive;  // by default a lighter grey fill
+  TBackground track = TBackground::OfColors(Color::Rgb(36, 40, 48));
+  TBackground thumb = TBackground::OfColors(Color::Rgb(110, 118, 132));
+  TBackground thumbActive = TBackground::OfColors(Color::Rgb(150, 160, 176));  // under the pointer, or dragged
   float minThumb = 16;      // the thumb's shortest length, in pixels
   float step = 20;          // what one Step moves
   std::uint8_t vertical = 1;
   TGadgetCallback OnScroll;  // after each change of the offset
   // false: Tab passes the bar by, since the gadget that owns it takes the keys (a list box's).
   bool tabStop = true;
-
- protected:
-  bool KeepsOwnDrawing() const override;
 
  private:
   float TrackLength() const { return vertical != 0 ? size.y : size.x; }
@@ -92,8 +91,8 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   float content_ = 0;
   float view_ = 0;
   float offset_ = 0;
-  float grab_ = 0;  // where along the thumb it was taken
-  bool dragging_ = false;
+  float grab_ = 0;          // where along the thumb it was taken
+  bool dragging_ = false;  // holds the pointer (frame_context.h), as of the last update
   bool overThumb_ = false;
 };
 

@@ -14,13 +14,15 @@ namespace brindlecove {
 // the knob is knobGfx (frame 0) drawn knobSize large at the value's place, centred across the
 // track. Horizontal sliders grow to the right, vertical ones upwards. While enabled and visible:
 // a press on the knob drags it (dragDrop set) until the left button is released, a press on the
-// track elsewhere moves one page towards the pointer, and each wheel step moves one step (a
-// hundredth of the range when step is 0) while the pointer is over the track; steps turned
-// before it came over are dropped. The base's hit test, switch and OnClick work as for every
+// track elsewhere moves one page towards the pointer, and each wheel step over the track moves
+// one step (a hundredth of the range when step is 0); at an end of the range the wheel passes on
+// to the gadget around the slider. The base's hit test, switch and OnClick work as for every
 // gadget; OnChange runs whenever the value changes.
 class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
  public:
-  // The base update, then the knob's drag, a page or the wheel.
+  TSlider();
+
+  // The base update, then the knob's drag or a page.
   void Update(int hitCount) override;
   // The track, then the knob.
   void Draw() override;
@@ -36,6 +38,10 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   virtual Vector2 KnobPos() const;
   // The value whose knob is centred on the point (along the track), before the steps apply.
   virtual double ValueAt(float px, float py) const;
+  // Each step moves a step, through SetValue; none at the end of the range it would go past.
+  bool TakeWheel(int steps) override;
+  // Whether the knob is being dragged; dragged says the same.
+  bool Dragging() const { return dragged != 0; }
   // While keyboard navigation is on.
   bool TakesFocus() const override;
   // Plain keys, auto-repeats too, through SetValue (so OnChange runs): Left or Down to the stop
@@ -59,9 +65,6 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   double page = 0;  // what a press on the track moves
   double value = 0;
   TGadgetCallback OnChange;  // after each change of value
-
- protected:
-  bool KeepsOwnDrawing() const override;
 
  private:
   void Press(float px, float py);

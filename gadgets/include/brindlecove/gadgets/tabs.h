@@ -17,15 +17,18 @@
 
 namespace brindlecove {
 
-// Made by CreateTabs, then AddTab for each page. The tab row runs along the top of Inside(),
-// tabHeight high, each tab as wide as its title in font plus tabPadding on each side; the pages
-// fill the room below it. Only the active page is visible: the others neither take input nor
-// draw. A press on a tab selects it. Pages are placed again when the tabs are resized and at each
-// Update.
+// Made by CreateTabs, then InitTabs or AddTab for each page. The tab row runs along the top of
+// Inside(), tabHeight high, each tab as wide as its title in font plus tabPadding on each side;
+// the pages fill the room below it. Only the active page is visible: the others neither take input
+// nor draw. A press on a tab selects it. Pages are placed again when the tabs are resized and at
+// each Update.
 class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
  public:
-  // Places the pages, selects the tab pressed (if any), then the base's update of the pages.
+  // Places the pages, then the base's update of the pages and of the tabs' own pointer step; a
+  // press that this finds on a tab selects it.
   void Update(int hitCount) override;
+  // A page for each title (UTF-8), through AddTab.
+  virtual void InitTabs(const std::vector<std::string>& titles);
   // The base's background and title bar, then the tab row.
   void DrawBackground() override;
   // The base's, and the pages placed again.
@@ -58,16 +61,18 @@ class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
   // Where the pages lie: Inside() below the tab row.
   GadgetRect PageRect() const;
 
-  // Tabs at (x, y), w x h, attached to newParent if given, with no page yet; tab and activeTab
-  // get visible fills and borders.
-  static std::shared_ptr<TTabs> CreateTabs(float x, float y, float w, float h,
+  // Tabs at (x, y), w x h, attached to newParent if given, with no page yet; a picture given is
+  // their background's.
+  static std::shared_ptr<TTabs> CreateTabs(float x, float y, float w, float h, ImageRef image,
                                            const std::shared_ptr<TGadget>& newParent);
 
   TGadgetCallback OnChange;  // after the active tab changed
   float tabHeight = 24;
-  float tabPadding = 8;                             // beside each title, on either side
-  TBackground tab;                                  // behind each tab but the active one
-  TBackground activeTab;                            // behind the active tab
+  float tabPadding = 8;  // beside each title, on either side
+  // Behind each tab but the active one.
+  TBackground tab = TBackground::OfColors(Color::Rgb(44, 48, 58), Color::Rgb(70, 76, 90));
+  // Behind the active tab.
+  TBackground activeTab = TBackground::OfColors(Color::Rgb(84, 96, 120), Color::Rgb(130, 142, 166));
   std::optional<Color> textColor, activeTextColor;  // unset: the current colour
   FontRef font;                                     // null: the current font
 

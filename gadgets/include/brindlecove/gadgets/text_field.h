@@ -55,15 +55,17 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   // How far the text is scrolled to the left, in pixels.
   float ScrollOffset() const { return scroll_; }
 
-  // A field at (x, y), w x h; it takes nothing until InitTextField.
+  // A field at (x, y), w x h, attached to newParent if given: a dark fill with a light border, or
+  // the picture given in their place. It takes nothing until InitTextField.
   static std::shared_ptr<TTextField> CreateTextField(float x, float y, float w, float h,
+                                                     ImageRef image,
                                                      const std::shared_ptr<TGadget>& newParent);
 
   FontRef font;  // null: the current font
   // Set (UTF-8, one character such as "*" or "\u2022"): shown in place of each character, and
   // copying and cutting are refused.
   std::string mask;
-  TBackground background;  // CreateTextField sets a dark fill and a light border
+  TBackground background = TBackground::OfColors(Color::Rgb(24, 27, 33), Color::Rgb(150, 158, 172));
   int padding = 4;         // between the edges and the text
   Color textColor = Color::Rgb(255, 255, 255);
   Color placeholderColor = Color::Rgb(130, 136, 150);

@@ -22,9 +22,10 @@ class TButton;
 // gadgets reports the pointer over it. With showTooltips set it also shows its gadgets' tooltips.
 class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
-  // First lets the popup layer update its popups, if no window did in this frame (popup_layer.h).
-  // Then, while enabled and visible: each gadget's Update in the order added, then the window's own
-  // UpdateGadget if every gadget's state is 0; then UpdateTooltip while showTooltips is set.
+  // The first window Update of a frame begins the frame (frame_context.h) and lets the popup layer
+  // update its popups. Then, while enabled and visible: each gadget's Update in the order added,
+  // then the window's own UpdateGadget if every gadget's state is 0; then UpdateTooltip while
+  // showTooltips is set.
   // The pass covers the gadgets held when it began: one that a callback adds is updated from the
   // next frame on (and drawn by this frame's Draw).
   void Update(int hitCount) override;
@@ -35,6 +36,11 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   virtual void DrawBackground();
   // Each gadget through DrawGadget, in the order added.
   virtual void DrawGadgets();
+  // Within its gadgets, the last added first, where they show; else the window itself.
+  TGadget* GadgetAt(float px, float py) override;
+  // Enter presses defaultButton and Escape cancelButton, when it is set, shown, enabled and
+  // reached by the keyboard.
+  bool AnswerKey(const KeyboardEvent& event) override;
   // The room for gadgets, where a layout places them: InsideOf the window's rectangle.
   GadgetRect Inside() const { return InsideOf({pos.x, pos.y, size.x, size.y}); }
   // The room for gadgets that a window would have in that rectangle: inside the background's
@@ -93,7 +99,8 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   int tooltipDelay = 30;                    // frames that the pointer rests before one shows
   TBackground background;                   // drawn behind the gadgets; by default nothing
   // The buttons that Enter and Escape press when the focused gadget inside the window leaves the
-  // key (focus.h); unset: the key goes on to an enclosing window, then to the program.
+  // key, or nothing is focused (focus.h); unset: the key goes on to an enclosing window, then to
+  // the program.
   std::weak_ptr<TGadget> defaultButton;
   std::weak_ptr<TGadget> cancelButton;
 

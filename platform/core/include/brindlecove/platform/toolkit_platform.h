@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,11 @@ struct KeptDrawing {
 
 class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
  public:
-  virtual ~ToolkitPlatform() = default;
+  ToolkitPlatform() = default;
+  ToolkitPlatform(const ToolkitPlatform&) = delete;
+  ToolkitPlatform& operator=(const ToolkitPlatform&) = delete;
+  // Takes itself away first if it is the platform in use.
+  virtual ~ToolkitPlatform();
 
   virtual int PointerX() = 0;
   virtual int PointerY() = 0;
@@ -42,7 +47,9 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   // Queries that later gadgets and options use. Their defaults suit a platform that cannot
   // answer: nothing held, no wheel, sizes unknown (0). Gadgets made as before never ask them.
   virtual int ButtonHeld(int /*button*/) { return 0; }  // 1 while down; 1 left, 2 right, 3 middle
-  virtual int WheelSteps() { return 0; }  // since the last call, up > 0; reading resets it
+  // Wheel steps since the last call, up > 0; reading resets it. The toolkit's own count: the
+  // program's own wheel query counts apart, so that neither takes the other's steps.
+  virtual int WheelSteps() { return 0; }
   virtual int CanvasWidth() { return 0; }
   virtual int CanvasHeight() { return 0; }
   virtual int ImageWidth(const TImage* /*image*/) { return 0; }  // of one frame
@@ -105,17 +112,26 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   // Runs the hook, if any; the platform calls it once per frame.
   void EndFrame();
 
+  // What the toolkit keeps for this platform's canvas (the gadgets' frame context), held here so
+  // that each canvas has its own. UsePlatform drops it as the platform is installed and again as
+  // it is taken away, so that nothing of an earlier use comes back.
+  const std::shared_ptr<void>& ToolkitState() const { return toolkitState_; }
+  void SetToolkitState(std::shared_ptr<void> state) { toolkitState_ = std::move(state); }
+  void DropToolkitState();
+
  private:
   std::function<void()> frameEndHook_;
+  std::shared_ptr<void> toolkitState_;
 };
 
 // The platform that gadgets draw and read input through. Starting the 2D graphics layer
 // installs the real one (EndPlatform takes it away again); tests install a double. Using it
 // before either is a run-time error.
 BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform& ActivePlatform();
+// The same, or null when none is installed.
+BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform* InstalledPlatform();
 BRINDLECOVE_PLATFORM_CORE_EXPORT void UsePlatform(ToolkitPlatform* platform);
-// Changes with every UsePlatform, so that what the toolkit keeps for one platform (open popups)
-// is dropped when another takes its place.
+// Changes with every UsePlatform.
 BRINDLECOVE_PLATFORM_CORE_EXPORT std::uint64_t PlatformGeneration();
 
 }  // namespace brindlecove

@@ -1,0 +1,134 @@
+#include "brindlecove/gadgets/frame_context.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "brindlecove/platform/toolkit_platform.h"
+
+namespace brindlecove {
+namespace {
+
+// Deeper than any real tree; it stops a walk round a ring of gadgets that name each other.
+constexpr int kMaxDepth = 1024;
+
+// Ends the frame of whichever context the platform holds when it shows the frame.
+void HookFrameEnd(ToolkitPlatform& platform) {
+  platform.SetFrameEndHook([&platform] {
+    if (void* state = platform.ToolkitState().get()) static_cast<TFrameContext*>(state)->EndFrame();
+  });
+}
+
+}  // namespace
+
+TFrameContext::TFrameContext(ToolkitPlatform& platform)
+    : platform_(platform), popups_(*this), focus_(*this) {
+  HookFrameEnd(platform_);
+}
+
+TFrameContext::~TFrameContext() = default;
+
+void TFrameContext::BeginFrame() {
+  if (inFrame_) return;
+  inFrame_ = true;
+  tookWheel_ = false;
+  tookPointer_ = false;
+  // A program may have put its own hook in place of the toolkit's.
+  if (!platform_.HasFrameEndHook()) HookFrameEnd(platform_);
+  lastRoots_ = std::exchange(roots_, {});
+  focus_.Update();
+  if (const int steps = platform_.WheelSteps(); steps != 0) DeliverWheel(steps);
+}
+
+void TFrameContext::EndFrame() {
+  popups_.EndFrame();
+  focus_.EndFrame();  // after the popups that left, so that the focus can return behind them
+  inFrame_ = false;
+}
+
+// From the innermost gadget under the pointer outwards, to the first that can still scroll.
+void TFrameContext::DeliverWheel(int steps) {
+  TGadget* at = GadgetAt(static_cast<float>(platform_.PointerX()),
+                         static_cast<float>(platform_.PointerY()));
+  std::shared_ptr<TGadget> held = at != nullptr ? at->weak_from_this().lock() : nullptr;
+  for (int depth = 0; at != nullptr && depth < kMaxDepth; ++depth) {
+    if (at->TakeWheel(steps)) {
+      tookWheel_ = true;
+      return;
+    }
+    held = at->parent.lock();
+    at = held.get();
+  }
+}
+
+TGadget* TFrameContext::GadgetAt(float px, float py) const {
+  if (const std::shared_ptr<TGadget> popup = popups_.PointerOwner(px, py)) {
+    return popup->GadgetAt(px, py);
+  }
+  for (auto at = lastRoots_.rbegin(); at != lastRoots_.rend(); ++at) {
+    const std::shared_ptr<TGadget> window = at->lock();
+    if (TGadget* hit = window ? window->GadgetAt(px, py) : nullptr) return hit;
+  }
+  return nullptr;
+}
+
+void TFrameContext::CapturePointer(const TGadget& gadget) {
+  captured_ = &gadget;
+  capturedRef_ = gadget.weak_from_this();
+  capturedShared_ = !capturedRef_.expired();
+  tookPointer_ = true;
+}
+
+bool TFrameContext::HoldsPointer(const TGadget& gadget) {
+  if (captured_ != &gadget) return false;
+  const bool alive = !capturedShared_ || !capturedRef_.expired();
+  // A modal dialog that opened meanwhile takes the drag too.
+  if (!alive || platform_.ButtonHeld(1) == 0 || !popups_.KeyboardReaches(gadget)) {
+    captured_ = nullptr;
+    capturedRef_.reset();
+    return false;
+  }
+  tookPointer_ = true;
+  return true;
+}
+
+void TFrameContext::Pressed(TGadget& gadget) {
+  tookPointer_ = true;
+  focus_.Pressed(gadget);
+}
+
+void TFrameContext::NoteRoot(TGadget& window) {
+  const bool known = std::ranges::any_of(
+      roots_, [&window](const std::weak_ptr<TGadget>& root) { return root.lock().get() == &window; });
+  if (!known) roots_.push_back(window.weak_from_this());
+}
+
+TFrameContext::WindowUpdate::WindowUpdate(TFrameContext& frame, TGadget& window, int hitCount)
+    : frame_(frame) {
+  if (!frame_.inFrame_) frame_.BeginFrame();
+  const bool outermost = frame_.windowDepth_ == 0;
+  ++frame_.windowDepth_;  // before the popups, which are windows too
+  if (!outermost) return;
+  frame_.NoteRoot(window);
+  if (hitCount != 0) frame_.focus_.NotePress();
+  frame_.popups_.Update(hitCount);
+}
+
+TFrameContext::WindowUpdate::~WindowUpdate() {
+  --frame_.windowDepth_;
+}
+
+TFrameContext& FrameContext() {
+  ToolkitPlatform& platform = ActivePlatform();
+  if (void* state = platform.ToolkitState().get()) return *static_cast<TFrameContext*>(state);
+  auto frame = std::make_shared<TFrameContext>(platform);
+  platform.SetToolkitState(frame);
+  return *frame;
+}
+
+TFrameContext* FrameContextIfAny() {
+  const ToolkitPlatform* platform = InstalledPlatform();
+  return platform != nullptr ? static_cast<TFrameContext*>(platform->ToolkitState().get())
+                             : nullptr;
+}
+
+}  // namespace brindlecove

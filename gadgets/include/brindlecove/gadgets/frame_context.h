@@ -1,0 +1,120 @@
+// The frame context: what the gadgets of one canvas share, and the frame's input, taken once and
+// routed to the gadgets that it is for.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/popup_layer.h"
+
+namespace brindlecove {
+
+class ToolkitPlatform;
+
+// One per canvas, reached through FrameContext(): the popup layer, the keyboard focus, the clip
+// stack, the frame's input and what the toolkit took of it.
+//
+// A frame begins once. BeginFrame takes the frame's keyboard events and wheel steps from the
+// platform, once, and routes them: the keys to the focused gadget, then to the windows around it
+// (a window's default and cancel buttons), the wheel to the innermost gadget under the pointer
+// that can still scroll that way. What is left is the program's, whose own queries count apart.
+// Presses, releases and drags reach each gadget through its own pointer step (TGadget), where the
+// popup layer decides who takes the pointer; a gadget that began a drag keeps the pointer until
+// the left button is let go (CapturePointer).
+//
+// A program may call BeginFrame and EndFrame itself. Otherwise the first Update of a window (or of
+// a gadget updated alone) begins the frame, and ShowFrame ends it, so a loop of Update, Draw and
+// ShowFrame needs neither.
+class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
+ public:
+  explicit TFrameContext(ToolkitPlatform& platform);
+  TFrameContext(const TFrameContext&) = delete;
+  TFrameContext& operator=(const TFrameContext&) = delete;
+  ~TFrameContext();
+
+  // Begins the frame, taking and routing its keys and wheel; within a frame it does nothing.
+  void BeginFrame();
+  // Ends the frame: the popup layer is drawn where no one drew it, the popups hidden in the frame
+  // go, and the focus settles (a press that focused nothing clears it). The platform runs it as
+  // ShowFrame shows the frame; a frame that has not begun ends all the same.
+  void EndFrame();
+  bool InFrame() const { return inFrame_; }
+
+  TPopupLayer& Popups() { return popups_; }
+  const TPopupLayer& Popups() const { return popups_; }
+  TKeyboardFocus& Focus() { return focus_; }
+  const TKeyboardFocus& Focus() const { return focus_; }
+
+  // What the toolkit used in this frame, so that a game leaves it alone: a key or typed text, the
+  // wheel, the pointer (a press landed on a gadget, or a gadget holds a drag).
+  bool TookKey() const { return focus_.TookKey(); }
+  bool TookWheel() const { return tookWheel_; }
+  bool TookPointer() const { return tookPointer_; }
+
+  // The innermost visible and enabled gadget at the point, by the layer's rule: within the
+  // topmost modal popup if one shows, else within the topmost popup under the point, else within
+  // the windows updated in the last frame, the last updated first; nothing that a clipping
+  // container hides there. Null over none.
+  TGadget* GadgetAt(float px, float py) const;
+  // The windows that updated in the last frame with no window around them, in the order they did.
+  const std::vector<std::weak_ptr<TGadget>>& LastWindows() const { return lastRoots_; }
+
+  // A press on the gadget began a drag: it keeps the pointer, whatever the pointer is over, while
+  // the left button stays down.
+  void CapturePointer(const TGadget& gadget);
+  // Whether the gadget still holds the drag: it captured the pointer, the left button is held, and
+  // no modal popup that opened since shuts it out. Once not, the drag is over.
+  bool HoldsPointer(const TGadget& gadget);
+
+  // A press that reached the gadget through its pointer step: the focus follows it, and the
+  // toolkit took the pointer. TGadget::UpdateGadget calls it; a type with its own step too.
+  void Pressed(TGadget& gadget);
+
+  // While a window updates: the frame begins if it has not, and a window that no other holds is
+  // noted, for the keys and the wheel of the next frame, and lets the popups update first.
+  class BRINDLECOVE_GADGETS_EXPORT WindowUpdate {
+   public:
+    WindowUpdate(TFrameContext& frame, TGadget& window, int hitCount);
+    WindowUpdate(const WindowUpdate&) = delete;
+    WindowUpdate& operator=(const WindowUpdate&) = delete;
+    ~WindowUpdate();
+
+   private:
+    TFrameContext& frame_;
+  };
+
+ private:
+  friend class ClipScope;
+
+  void DeliverWheel(int steps);
+  void NoteRoot(TGadget& window);
+
+  ToolkitPlatform& platform_;
+  TPopupLayer popups_;
+  TKeyboardFocus focus_;
+  std::vector<GadgetRect> clips_;  // the enclosing clips of nested ClipScopes, innermost last
+  // Windows that updated with no window around them: this frame's, and the last frame's, which
+  // the keys and the wheel of this one go to.
+  std::vector<std::weak_ptr<TGadget>> roots_;
+  std::vector<std::weak_ptr<TGadget>> lastRoots_;
+  const TGadget* captured_ = nullptr;
+  std::weak_ptr<const TGadget> capturedRef_;
+  bool capturedShared_ = false;  // held by a shared_ptr when captured, so its end can be told
+  int windowDepth_ = 0;          // windows updating inside one another
+  bool inFrame_ = false;
+  bool tookWheel_ = false;
+  bool tookPointer_ = false;
+};
+
+// The active platform's frame context, made on first use.
+BRINDLECOVE_GADGETS_EXPORT TFrameContext& FrameContext();
+// The same, or null when no platform is installed or it has none yet; for what runs as gadgets
+// go, which must not make one.
+BRINDLECOVE_GADGETS_EXPORT TFrameContext* FrameContextIfAny();
+
+}  // namespace brindlecove
