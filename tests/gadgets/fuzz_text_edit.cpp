@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/text_edit.h"
+#include "gadgets/text/text_edit.h"
 #include "platform/core/utf16.h"
 
 namespace brindlecove {

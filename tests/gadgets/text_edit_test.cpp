@@ -1,4 +1,4 @@
-#include "gadgets/text_edit.h"
+#include "gadgets/text/text_edit.h"
 
 #include <gtest/gtest.h>
 
