@@ -79,7 +79,7 @@ EditCommand EditCommandFor(const KeyboardEvent& event) {
   const bool shift = Holds(event.modifiers, KeyModifiers::kShift);
   command.action = KeyAction(event.key, ctrl);
   if (command.action != EditAction::kNone) {
-    command.extend = shift;
+    command.extend = shift && command.action <= EditAction::kDown;
     return command;
   }
   if (!ctrl) return command;

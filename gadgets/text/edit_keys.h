@@ -12,6 +12,7 @@ namespace brindlecove {
 
 enum class EditAction {
   kNone,  // not an editing key: left to the window and the program
+  // The moves, kLeft to kDown.
   kLeft,  // Left and Right: a code point, with Ctrl a word
   kRight,
   kWordLeft,
@@ -41,7 +42,7 @@ enum class EditAction {
 
 struct EditCommand {
   EditAction action = EditAction::kNone;
-  bool extend = false;  // a move with Shift held: the anchor stays and the selection grows
+  bool extend = false;  // a move with Shift held: the anchor stays and the selection follows
   std::u16string text;  // what kInsert inserts
 };
 
