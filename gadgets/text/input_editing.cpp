@@ -2,6 +2,7 @@
 // selection on the character grid.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,16 +10,12 @@
 #include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
-#include "brindlecove/platform/utf8.h"
+#include "gadgets/text/edit_keys.h"
 #include "gadgets/text/input_layout.h"
 #include "gadgets/text/text_edit.h"
 
 namespace brindlecove {
 namespace {
-
-bool Holds(KeyModifiers modifiers, KeyModifiers key) {
-  return (static_cast<int>(modifiers) & static_cast<int>(key)) != 0;
-}
 
 // The row's last position at or left of the column, or its first when all are right of it.
 int NearestInRow(const std::vector<GridCell>& cells, int row, int column) {
@@ -59,12 +56,7 @@ bool TInput::TakeKey(const KeyboardEvent& event) {
   if (enabled == 0) return false;
   if (editing == 0) return TakeTypingKey(event);
   SyncEdit();
-  bool taken = true;
-  if (event.key == 0) {
-    edit_->Insert(Utf8ToUtf16(event.text));
-  } else {
-    taken = EditKey(event);
-  }
+  const bool taken = RunKey(EditCommandFor(event));
   if (event.key != kKeyUp && event.key != kKeyDown) goalColumn_ = -1;
   SyncBuffer();
   caretFrame_ = 0;
@@ -88,54 +80,26 @@ void TInput::SyncBuffer() {
   enterBreaks_.clear();
 }
 
-bool TInput::EditKey(const KeyboardEvent& event) {
-  const bool shift = Holds(event.modifiers, KeyModifiers::kShift);
-  const bool ctrl = Holds(event.modifiers, KeyModifiers::kCtrl);
-  switch (event.key) {
-    case kKeyLeft:
-    case kKeyRight:
-      edit_->MoveCaret(SideMove(event.key == kKeyRight, ctrl), shift);
+// Home and End reach the row's ends, Up and Down move by rows, and Enter breaks the line.
+bool TInput::RunKey(const EditCommand& command) {
+  switch (command.action) {
+    case EditAction::kNone:
+      return false;
+    case EditAction::kLineStart:
+    case EditAction::kLineEnd:
+      MoveInRow(command.action == EditAction::kLineEnd, command.extend);
       return true;
-    case kKeyHome:
-    case kKeyEnd:
-      if (ctrl) edit_->MoveCaret(event.key == kKeyHome ? CaretMove::kHome : CaretMove::kEnd, shift);
-      if (!ctrl) MoveInRow(event.key == kKeyEnd, shift);
+    case EditAction::kUp:
+    case EditAction::kDown:
+      MoveVertically(command.action == EditAction::kUp ? -1 : 1, command.extend);
       return true;
-    case kKeyUp:
-    case kKeyDown:
-      MoveVertically(event.key == kKeyUp ? -1 : 1, shift);
-      return true;
-    case kKeyBackspace:
-      edit_->DeleteBackward(ctrl);
-      return true;
-    case kKeyDelete:
-      edit_->DeleteForward(ctrl);
-      return true;
-    case kKeyEnter:
+    case EditAction::kEnter:
       edit_->Insert(u"\n");
       return true;
     default:
-      return ctrl && EditShortcut(event.key, shift);
+      RunEditCommand(*edit_, command, {true, static_cast<std::size_t>(std::max(0, maxChars))});
+      return true;
   }
-}
-
-bool TInput::EditShortcut(int key, bool shift) {
-  ToolkitPlatform& platform = ActivePlatform();
-  if (key == KeyLetter('A')) {
-    edit_->SelectAll();
-  } else if (key == KeyLetter('C') || key == KeyLetter('X')) {
-    if (edit_->HasSelection()) platform.SetClipboardText(edit_->SelectedText());
-    if (key == KeyLetter('X')) edit_->DeleteSelection();
-  } else if (key == KeyLetter('V')) {
-    edit_->Insert(platform.ClipboardTextUpTo(static_cast<std::size_t>(maxChars)));
-  } else if (key == KeyLetter('Z') && !shift) {
-    edit_->Undo();
-  } else if (key == KeyLetter('Y') || key == KeyLetter('Z')) {
-    edit_->Redo();
-  } else {
-    return false;
-  }
-  return true;
 }
 
 std::vector<GridCell> TInput::Cells() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/text/edit_keys.h"
 #include "gadgets/text/text_edit.h"
 #include "platform/core/utf16.h"
 
@@ -18,10 +20,6 @@ namespace {
 constexpr int kWordPressFrames = 30;  // a second press this soon selects the word
 constexpr float kWordPressSlop = 4;   // and this near the first
 constexpr float kDragScrollStep = 6;  // pixels a frame while dragging past an edge
-
-bool Has(KeyModifiers modifiers, KeyModifiers wanted) {
-  return (static_cast<int>(modifiers) & static_cast<int>(wanted)) != 0;
-}
 
 int UnitOfCodePoint(std::u16string_view text, int codePoint) {
   int unit = 0;
@@ -35,6 +33,15 @@ int CodePointOfUnit(std::u16string_view text, int unit) {
   int codePoints = 0;
   for (int at = 0; at < unit; at = NextBoundary(text, at)) ++codePoints;
   return codePoints;
+}
+
+// No more of the clipboard than can still fit: two units for each code point of room.
+std::size_t PasteUnits(const TextEdit& edit, int maxLength) {
+  const auto [start, end] = edit.Selection();
+  const std::u16string_view text = edit.Text();
+  const int selected = CodePointOfUnit(text.substr(start), end - start);
+  const int room = std::max(0, maxLength - edit.CodePoints() + selected);
+  return std::size_t{2} * static_cast<std::size_t>(room);
 }
 
 }  // namespace
@@ -95,80 +102,33 @@ bool TTextField::TakesFocus() const {
 
 bool TTextField::TakeKey(const KeyboardEvent& event) {
   if (maxLength_ == 0) return false;
-  const bool taken = TakeEdit(event) || TakeShortcut(event);
+  EditCommand command = EditCommandFor(event);
+  // One line: its ends are the text's.
+  if (command.action == EditAction::kLineStart) command.action = EditAction::kTextStart;
+  if (command.action == EditAction::kLineEnd) command.action = EditAction::kTextEnd;
+  const bool taken = RunKey(command);
   if (taken) CaretMoved();
   return taken;
 }
 
-// Typed text, caret movement, deletion and Enter.
-bool TTextField::TakeEdit(const KeyboardEvent& event) {
-  if (event.key == 0) {
-    Changed(edit_->Insert(Utf8ToUtf16(event.text)).changed);
-    return true;
-  }
-  if (Has(event.modifiers, KeyModifiers::kAlt)) return false;
-  const bool ctrl = Has(event.modifiers, KeyModifiers::kCtrl);
-  const bool shift = Has(event.modifiers, KeyModifiers::kShift);
-  switch (event.key) {
-    case kKeyLeft:
-    case kKeyRight:
-      edit_->MoveCaret(SideMove(event.key == kKeyRight, ctrl), shift);
-      return true;
-    case kKeyHome:
-      edit_->MoveCaret(CaretMove::kHome, shift);
-      return true;
-    case kKeyEnd:
-      edit_->MoveCaret(CaretMove::kEnd, shift);
-      return true;
-    case kKeyBackspace:
-      Changed(edit_->DeleteBackward(ctrl).changed);
-      return true;
-    case kKeyDelete:
-      Changed(edit_->DeleteForward(ctrl).changed);
-      return true;
-    case kKeyEnter:
+// Up and Down are left to the window and the program, and Enter submits.
+bool TTextField::RunKey(const EditCommand& command) {
+  switch (command.action) {
+    case EditAction::kNone:
+    case EditAction::kUp:
+    case EditAction::kDown:
+      return false;
+    case EditAction::kEnter:
       if (!OnSubmit) return false;
       RunCallback(OnSubmit, *this);
       return true;
     default:
-      return false;
+      break;
   }
-}
-
-// Ctrl+A, C, X, V, Z, Y and Ctrl+Shift+Z; a held key's repeats do nothing.
-bool TTextField::TakeShortcut(const KeyboardEvent& event) {
-  if (event.modifiers != KeyModifiers::kCtrl &&
-      event.modifiers != (KeyModifiers::kCtrl | KeyModifiers::kShift)) {
-    return false;
-  }
-  const bool shift = Has(event.modifiers, KeyModifiers::kShift);
-  const int key = event.key;
-  const bool known = key == KeyLetter('A') || key == KeyLetter('C') || key == KeyLetter('X') ||
-                     key == KeyLetter('V') || key == KeyLetter('Z') || key == KeyLetter('Y');
-  if (!known || (shift && key != KeyLetter('Z'))) return false;
-  if (event.repeat) return true;
-  const bool copies = mask.empty() && edit_->HasSelection();
-  if (key == KeyLetter('A')) edit_->SelectAll();
-  if ((key == KeyLetter('C') || key == KeyLetter('X')) && copies) {
-    ActivePlatform().SetClipboardText(edit_->SelectedText());
-  }
-  if (key == KeyLetter('X') && copies) Changed(edit_->DeleteSelection().changed);
-  if (key == KeyLetter('V')) Paste();
-  if (key == KeyLetter('Z') && !shift) Changed(edit_->Undo().changed);
-  if (key == KeyLetter('Y') || (key == KeyLetter('Z') && shift)) Changed(edit_->Redo().changed);
+  const std::size_t pasteUnits =
+      command.action == EditAction::kPaste ? PasteUnits(*edit_, maxLength_) : 0;
+  Changed(RunEditCommand(*edit_, command, {mask.empty(), pasteUnits}).changed);
   return true;
-}
-
-// Reads no more of the clipboard than can still fit: two units for each code point of room.
-void TTextField::Paste() {
-  const auto [start, end] = edit_->Selection();
-  const std::u16string_view text = edit_->Text();
-  const int selected = CodePointOfUnit(text.substr(start), end - start);
-  const int room = std::max(0, maxLength_ - edit_->CodePoints() + selected);
-  const std::u16string pasted = ActivePlatform().ClipboardTextUpTo(std::size_t{2} * room);
-  edit_->EndUndoGroup();
-  Changed(edit_->Insert(pasted).changed);
-  edit_->EndUndoGroup();
 }
 
 void TTextField::Changed(bool changed) {

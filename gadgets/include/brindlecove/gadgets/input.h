@@ -16,6 +16,7 @@
 namespace brindlecove {
 
 class TextEdit;
+struct EditCommand;
 struct GridCell;
 
 // Made by CreateInput, then InitInput. A click on it gives it the focus (switch_ 1) and a click
@@ -116,8 +117,7 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   void UpdateEditing(int hitCount);
   void SyncEdit();
   void SyncBuffer();
-  bool EditKey(const KeyboardEvent& event);
-  bool EditShortcut(int key, bool shift);
+  bool RunKey(const EditCommand& command);
   void MoveInRow(bool toEnd, bool extend);
   void MoveVertically(int rows, bool extend);
   void PlaceCaret(bool extend);

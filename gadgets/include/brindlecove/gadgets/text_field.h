@@ -18,6 +18,7 @@
 namespace brindlecove {
 
 class TextEdit;
+struct EditCommand;
 
 // Made by CreateTextField, then InitTextField. A press gives it the keyboard focus (focus.h) and
 // places the caret; it edits while it has the focus. Positions are counted in code points.
@@ -82,10 +83,8 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
     bool dragging = false;
   };
 
-  bool TakeEdit(const KeyboardEvent& event);
-  bool TakeShortcut(const KeyboardEvent& event);
+  bool RunKey(const EditCommand& command);
   void Press(float px, float py);
-  void Paste();
   void Changed(bool changed);
   void CaretMoved();
   // The caret stops of the text as shown (masked or not), one per UTF-16 unit of the text and
