@@ -91,6 +91,12 @@ bool TFrameContext::HoldsPointer(const TGadget& gadget) {
   return true;
 }
 
+void TFrameContext::ReleasePointer(const TGadget& gadget) {
+  if (captured_ != &gadget) return;
+  captured_ = nullptr;
+  capturedRef_.reset();
+}
+
 void TFrameContext::Pressed(TGadget& gadget) {
   tookPointer_ = true;
   focus_.Pressed(gadget);

@@ -56,6 +56,8 @@ void TGadget::UpdateGadget(int hitCount) {
 PointerHit TGadget::TrackPointer() {
   TFrameContext& frame = FrameContext();
   if (!frame.InFrame()) frame.BeginFrame();
+  // Updated alone, it is a root of the next frame's routing, as a window would be.
+  if (frame.windowDepth_ == 0) frame.NoteRoot(*this);
   ToolkitPlatform& platform = ActivePlatform();
   PointerHit hit;
   hit.x = static_cast<float>(platform.PointerX());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
@@ -29,7 +30,10 @@ bool Holds(const std::u16string& element, bool (*isKind)(char16_t)) {
 }  // namespace
 
 void TInput::Update(int hitCount) {
-  if (enabled == 0 || visible == 0) return;
+  if (enabled == 0 || visible == 0) {
+    if (editing != 0) FrameContext().ReleasePointer(*this);  // a drag ends with its updates
+    return;
+  }
   if (editing != 0) return UpdateEditing(hitCount);
   const std::uint8_t hadFocus = switch_;
   UpdateGadget(hitCount);

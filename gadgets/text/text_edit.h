@@ -105,12 +105,6 @@ class TextEdit {
   EditHistory history_;
 };
 
-// The move that Left or Right makes: a code point, or with Ctrl a word.
-constexpr CaretMove SideMove(bool right, bool byWord) {
-  if (right) return byWord ? CaretMove::kWordRight : CaretMove::kRight;
-  return byWord ? CaretMove::kWordLeft : CaretMove::kLeft;
-}
-
 // The position of the code point boundary before (after) pos, or pos itself at the text's end.
 int PreviousBoundary(std::u16string_view text, int pos);
 int NextBoundary(std::u16string_view text, int pos);

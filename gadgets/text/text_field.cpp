@@ -55,6 +55,7 @@ TTextField::~TTextField() = default;
 void TTextField::Update(int hitCount) {
   ++frame_;
   if (enabled == 0 || visible == 0) {
+    FrameContext().ReleasePointer(*this);
     press_.dragging = false;
     state = 0;
     return;

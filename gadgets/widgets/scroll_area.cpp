@@ -90,6 +90,9 @@ void TScrollArea::Settle() {
   view_->Place(inside.x, inside.y, viewWidth, viewHeight);
   vertical_->Place(inside.x + viewWidth, inside.y, room.x - viewWidth, viewHeight);
   horizontal_->Place(inside.x, inside.y + viewHeight, viewWidth, room.y - viewHeight);
+  // A step of a bar (the wheel over it, an arrow key) is a wheel step of the area.
+  vertical_->step = wheelStep;
+  horizontal_->step = wheelStep;
   vertical_->SetVisible(needed.vertical ? 1 : 0);
   horizontal_->SetVisible(needed.horizontal ? 1 : 0);
   const Vector2 extent = ContentExtent(Vec2ICreate(viewWidth, viewHeight));

@@ -55,6 +55,7 @@ TScrollBar::TScrollBar() {
 
 void TScrollBar::Update(int hitCount) {
   if (enabled == 0 || visible == 0) {
+    FrameContext().ReleasePointer(*this);
     dragging_ = false;
     state = 0;
     return;

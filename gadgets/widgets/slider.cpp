@@ -19,7 +19,8 @@ TSlider::TSlider() {
 void TSlider::Update(int hitCount) {
   TFrameContext& frame = FrameContext();
   if (enabled == 0 || visible == 0) {
-    dragged = 0;  // a drag ends with the slider's updates
+    frame.ReleasePointer(*this);  // a drag ends with the slider's updates
+    dragged = 0;
     return;
   }
   UpdateGadget(hitCount);

@@ -74,7 +74,7 @@ class EditKeysTest : public PlatformTest {
 
   // A field 200 wide and an input whose one row holds 25 cells of 8 x 16, both roomy enough.
   Outcome InField(const ParityCase& c) {
-    auto field = TTextField::CreateTextField(10, 10, 200, 24, nullptr);
+    auto field = TTextField::CreateTextField(10, 10, 200, 24, nullptr, nullptr);
     field->InitTextField(100);
     field->SetText(c.start);
     Outcome outcome;

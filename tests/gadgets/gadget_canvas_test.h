@@ -50,6 +50,10 @@ class PlacedPointer final : public ToolkitPlatform {
     return real_.ShortcutPresses(key, modifiers);
   }
   std::u16string ClipboardText() override { return real_.ClipboardText(); }
+  std::u16string ClipboardTextUpTo(std::size_t maxUnits) override {
+    return real_.ClipboardTextUpTo(maxUnits);
+  }
+  bool NextKeyboardEvent(KeyboardEvent& event) override { return real_.NextKeyboardEvent(event); }
   void SetClipboardText(std::u16string_view text) override { real_.SetClipboardText(text); }
   void SetClip(float x, float y, float width, float height) override {
     real_.SetClip(x, y, width, height);

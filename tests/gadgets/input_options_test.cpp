@@ -30,6 +30,7 @@ class InputOptionsTest : public PlatformTest {
   void Frame(int x = 0, int y = 0, int hitCount = 0) {
     platform.SetPointer(x, y);
     input->Update(hitCount);
+    platform.EndFrame();
   }
   void Focus() { Frame(352, 340, 1); }
   void TypeKeys(std::u16string_view keys) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/platform/font.h"
 #include "tests/gadgets/gadget_canvas_test.h"
@@ -33,6 +34,7 @@ class InputRenderTest : public GadgetCanvasTest {
     ClearCanvas();
     input->Update(hitCount);
     input->DrawGadget(0);
+    FrameContext().EndFrame();
   }
   void Focus() {
     Pointer().Place(10, 10);

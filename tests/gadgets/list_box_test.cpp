@@ -1,5 +1,6 @@
 // The list box against the recording platform: selection, the scrolling arithmetic, the wheel
 // and the bar, and that a frame touches only the rows that show.
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/list_box.h"
 
 #include <gtest/gtest.h>
@@ -284,11 +285,15 @@ TEST_F(ListBoxTest, TheOffsetStaysInRangeWhenItemsGoOrTheListGrows) {
 
 TEST_F(ListBoxTest, TheWheelStepsOneRowPerStepOnlyWithThePointerOver) {
   Make(ListSelection::kSingle, 100);
+  Frame(300, 50, 0);  // the wheel goes where the gadgets were in the frame before
   platform.TurnWheel(-3);
   Frame(300, 50, 0);  // outside: the wheel is left for others
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
+  EXPECT_FALSE(FrameContext().TookWheel());
+  platform.TurnWheel(-3);
   Frame(50, 50, 0);
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 60);
+  EXPECT_TRUE(FrameContext().TookWheel());
   platform.TurnWheel(1);
   Frame(200, 50, 0);  // over the bar
   EXPECT_FLOAT_EQ(list->ScrollOffset(), 40);

@@ -1,3 +1,4 @@
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/scroll_area.h"
 
 #include <gtest/gtest.h>
@@ -153,25 +154,26 @@ TEST_F(ScrollAreaTest, TheWheelScrollsWhereverThePointerIsOverTheArea) {
     const char* what;
     int x, y, steps;
     float offset;
-    int wheelLeft;
+    bool tookWheel;
   };
   const Case cases[] = {
-      {"down a step", 50, 50, -1, 40, 0},
-      {"down three", 50, 50, -3, 120, 0},
-      {"down past the end", 50, 50, -10, 200, 0},
-      {"up from the start", 50, 50, 2, 0, 0},
-      {"over the bar", 205, 50, -1, 40, 0},
-      {"on the area's corner", 10, 20, -1, 40, 0},
-      {"beside the area: left for others", 215, 50, -1, 0, -1},
-      {"above the area", 50, 19, -1, 0, -1},
+      {"down a step", 50, 50, -1, 40, true},
+      {"down three", 50, 50, -3, 120, true},
+      {"down past the end", 50, 50, -10, 200, true},
+      {"up from the start: nothing to scroll, left for others", 50, 50, 2, 0, false},
+      {"over the bar", 205, 50, -1, 40, true},
+      {"on the area's corner", 10, 20, -1, 40, true},
+      {"beside the area: left for others", 215, 50, -1, 0, false},
+      {"above the area", 50, 19, -1, 0, false},
   };
   for (const Case& c : cases) {
     auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr, nullptr);
     area->SetContent(Sized(50, 300));
+    Frame(*area, c.x, c.y);
     platform.TurnWheel(c.steps);
     Frame(*area, c.x, c.y);
     EXPECT_EQ(area->ScrollOffset().y, c.offset) << c.what;
-    EXPECT_EQ(platform.WheelSteps(), c.wheelLeft) << c.what;
+    EXPECT_EQ(FrameContext().TookWheel(), c.tookWheel) << c.what;
   }
 }
 
@@ -209,6 +211,7 @@ TEST_F(ScrollAreaTest, TheWheelScrollsTheInnermostAreaUnderThePointer) {
 TEST_F(ScrollAreaTest, TheWheelDoesNotScrollBehindAModalPopupNorWhileHiddenOrDisabled) {
   auto area = TScrollArea::CreateScrollArea(10, 20, 200, 100, nullptr, nullptr);
   area->SetContent(Sized(50, 300));
+  Frame(*area, 50, 50);
   auto dialog = Sized(20, 20);
   PopupLayer().Show(dialog, PopupKind::kModal);
   platform.TurnWheel(-1);
@@ -219,11 +222,15 @@ TEST_F(ScrollAreaTest, TheWheelDoesNotScrollBehindAModalPopupNorWhileHiddenOrDis
   for (const bool hide : {true, false}) {
     area->SetVisible(hide ? 0 : 1);
     area->SetEnabled(hide ? 1 : 0);
+    platform.TurnWheel(-1);
     Frame(*area, 50, 50);
     EXPECT_EQ(area->ScrollOffset().y, 0) << hide;
   }
   area->SetEnabled(1);
-  Frame(*area, 50, 50);  // the wheel left over all along
+  Frame(*area, 50, 50);
+  EXPECT_EQ(area->ScrollOffset().y, 0) << "steps turned while it could not take them are gone";
+  platform.TurnWheel(-1);
+  Frame(*area, 50, 50);
   EXPECT_EQ(area->ScrollOffset().y, 40);
 }
 

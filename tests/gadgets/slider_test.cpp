@@ -31,6 +31,7 @@ class SliderTest : public PlatformTest {
     platform.SetPointer(x, y);
     platform.HoldLeftButton(held);
     slider->Update(hitCount);
+    platform.EndFrame();
   }
 
   // Presses the knob at its centre and keeps the button down; gives where.

@@ -42,6 +42,7 @@ void RecordingPlatform::PressWithCtrl(int key) {
 void RecordingPlatform::PressKey(int key, KeyModifiers modifiers) {
   ++keyPresses_[key];
   ++shortcutPresses_[{key, modifiers}];
+  StageKey(key, modifiers);
 }
 
 void RecordingPlatform::HoldKey(int key, bool held) {
@@ -147,7 +148,6 @@ int RecordingPlatform::ButtonHeld(int button) {
 }
 
 int RecordingPlatform::WheelSteps() {
-  ++optionQueries;
   return std::exchange(wheel_, 0);
 }
 

@@ -58,7 +58,8 @@ class RecordingPlatform : public ToolkitPlatform {
   std::size_t QueuedChars() const { return typed_.size(); }
   // Ctrl+key as a person types it: Ctrl held, one press of the key (a capital letter's code).
   void PressWithCtrl(int key);
-  // One press of the key, made while exactly these modifiers were held; holds nothing.
+  // One press of the key, made while exactly these modifiers were held, as the counts that the
+  // key queries answer from and the keyboard events (StageKey) both have it; holds nothing.
   void PressKey(int key, KeyModifiers modifiers = KeyModifiers::kNone);
   void HoldKey(int key, bool held);
   // Queues what NextKeyboardEvent gives back: a key going down, or typed UTF-8 text. The counts
@@ -121,8 +122,9 @@ class RecordingPlatform : public ToolkitPlatform {
   int flushes = 0;
   int canvasWidth = 800;
   int canvasHeight = 600;
-  // Calls of what only the gadgets' newer options use (held button, wheel, sizes, keys, the
-  // clipboard, clipping, plain rectangles, colours, blending, picture parts).
+  // Calls of what only the gadgets' newer options use (held button, sizes, keys, the clipboard,
+  // clipping, plain rectangles, colours, blending, picture parts). Not the wheel's steps nor the
+  // keyboard events: the frame takes those once as it begins, for every gadget.
   int optionQueries = 0;
 
  private:

@@ -61,7 +61,8 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   // the windows updated in the last frame, the last updated first; nothing that a clipping
   // container hides there. Null over none.
   TGadget* GadgetAt(float px, float py) const;
-  // The windows that updated in the last frame with no window around them, in the order they did.
+  // The windows (or gadgets updated alone) that updated in the last frame with no window around
+  // them, in the order they did.
   const std::vector<std::weak_ptr<TGadget>>& LastWindows() const { return lastRoots_; }
 
   // A press on the gadget began a drag: it keeps the pointer, whatever the pointer is over, while
@@ -70,6 +71,8 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   // Whether the gadget still holds the drag: it captured the pointer, the left button is held, and
   // no modal popup that opened since shuts it out. Once not, the drag is over.
   bool HoldsPointer(const TGadget& gadget);
+  // Ends the gadget's drag, if it holds one: it was hidden or disabled.
+  void ReleasePointer(const TGadget& gadget);
 
   // A press that reached the gadget through its pointer step: the focus follows it, and the
   // toolkit took the pointer. TGadget::UpdateGadget calls it; a type with its own step too.
@@ -90,6 +93,7 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
 
  private:
   friend class ClipScope;
+  friend class TGadget;  // whose pointer step notes a gadget updated alone
 
   void DeliverWheel(int steps);
   void NoteRoot(TGadget& window);
@@ -98,8 +102,8 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   TPopupLayer popups_;
   TKeyboardFocus focus_;
   std::vector<GadgetRect> clips_;  // the enclosing clips of nested ClipScopes, innermost last
-  // Windows that updated with no window around them: this frame's, and the last frame's, which
-  // the keys and the wheel of this one go to.
+  // Windows (and gadgets updated alone) that updated with no window around them: this frame's,
+  // and the last frame's, which the keys and the wheel of this one go to.
   std::vector<std::weak_ptr<TGadget>> roots_;
   std::vector<std::weak_ptr<TGadget>> lastRoots_;
   const TGadget* captured_ = nullptr;
