@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/gadgets/popup_layer.h"
@@ -111,7 +112,7 @@ class EditKeysTest : public PlatformTest {
       } else {
         platform.StageKey(key.key, key.modifiers, key.repeat);
       }
-      PopupLayer().Update(0);  // hands the frame's keys to the focus, as a window's update does
+      FrameContext().BeginFrame();  // hands the frame's keys to the focus
       gadget->Update(0);
       taken += KeyboardFocus().TookKey() ? '+' : '-';
       platform.EndFrame();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/text_field.h"
@@ -58,9 +59,9 @@ void Check(const TTextField& field) {
   Require(0 <= field.Anchor() && field.Anchor() <= length);
 }
 
-// As under a window: the popup layer's update hands the frame's keys to the focus first.
+// The frame begins by handing its keys to the focus.
 void Frame(RecordingPlatform& platform, TTextField& field, int hitCount) {
-  PopupLayer().Update(hitCount);
+  FrameContext().BeginFrame();
   field.Update(hitCount);
   platform.ClearRecords();
   field.DrawGadget(0);
