@@ -47,8 +47,8 @@ void TFrameContext::EndFrame() {
 
 // From the innermost gadget under the pointer outwards, to the first that can still scroll.
 void TFrameContext::DeliverWheel(int steps) {
-  TGadget* at = GadgetAt(static_cast<float>(platform_.PointerX()),
-                         static_cast<float>(platform_.PointerY()));
+  TGadget* at =
+      GadgetAt(static_cast<float>(platform_.PointerX()), static_cast<float>(platform_.PointerY()));
   std::shared_ptr<TGadget> held = at != nullptr ? at->weak_from_this().lock() : nullptr;
   for (int depth = 0; at != nullptr && depth < kMaxDepth; ++depth) {
     if (at->TakeWheel(steps)) {
@@ -103,8 +103,9 @@ void TFrameContext::Pressed(TGadget& gadget) {
 }
 
 void TFrameContext::NoteRoot(TGadget& window) {
-  const bool known = std::ranges::any_of(
-      roots_, [&window](const std::weak_ptr<TGadget>& root) { return root.lock().get() == &window; });
+  const bool known = std::ranges::any_of(roots_, [&window](const std::weak_ptr<TGadget>& root) {
+    return root.lock().get() == &window;
+  });
   if (!known) roots_.push_back(window.weak_from_this());
 }
 

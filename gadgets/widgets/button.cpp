@@ -9,8 +9,8 @@
 #include "brindlecove/platform/runtime.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
-#include "gadgets/widgets/gadget_keys.h"
 #include "gadgets/draw/gadget_picture.h"
+#include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
 namespace {

@@ -10,8 +10,8 @@
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/keys.h"
 #include "brindlecove/platform/toolkit_platform.h"
-#include "gadgets/widgets/gadget_keys.h"
 #include "gadgets/draw/gadget_picture.h"
+#include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
 namespace {

@@ -20,8 +20,8 @@ void TTabs::Update(int hitCount) {
   TPanel::Update(hitCount);
   if (enabled == 0 || visible == 0 || hitCount == 0 || state != 2) return;
   ToolkitPlatform& platform = ActivePlatform();
-  const std::optional<std::size_t> pressed = TabAt(static_cast<float>(platform.PointerX()),
-                                                   static_cast<float>(platform.PointerY()));
+  const std::optional<std::size_t> pressed =
+      TabAt(static_cast<float>(platform.PointerX()), static_cast<float>(platform.PointerY()));
   if (pressed) SelectTab(*pressed);
 }
 

@@ -5,8 +5,8 @@
 #include "brindlecove/platform/input.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "platform/gl/canvas_layer.h"
-#include "platform/input/events.h"
 #include "platform/gl/renderer.h"
+#include "platform/input/events.h"
 
 namespace brindlecove {
 namespace {

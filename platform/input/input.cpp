@@ -27,7 +27,7 @@ struct InputState {
   std::array<bool, kButtonCount> buttonsHeld{};
   int wheelSteps = 0;
   int toolkitWheelSteps = 0;  // counted apart, so that the program and the toolkit each see all
-  int pointerX = 0;  // in window units
+  int pointerX = 0;           // in window units
   int pointerY = 0;
   ViewTracker view;
   bool closeRequested = false;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/dialog.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_canvas_test.h"

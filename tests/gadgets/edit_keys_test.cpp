@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/text_field.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_canvas_test.h"

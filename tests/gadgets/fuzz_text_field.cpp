@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/text_field.h"
 #include "brindlecove/platform/utf8.h"

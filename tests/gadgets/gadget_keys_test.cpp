@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/checkbox.h"
 #include "brindlecove/gadgets/dropdown.h"
 #include "brindlecove/gadgets/focus.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/list_box.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/radio_group.h"

@@ -1,7 +1,7 @@
 // The list box against the recording platform: selection, the scrolling arithmetic, the wheel
 // and the bar, and that a frame touches only the rows that show.
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/list_box.h"
+#include "brindlecove/gadgets/frame_context.h"
 
 #include <gtest/gtest.h>
 

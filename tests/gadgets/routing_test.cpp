@@ -58,7 +58,7 @@ enum class Mover { kGadget, kInner, kOuter, kNone };
 
 struct WheelCase {
   Kind kind;
-  int depth;       // scroll areas around the gadget: 0, 1 or 2
+  int depth;        // scroll areas around the gadget: 0, 1 or 2
   int endsReached;  // 0 none; 1 the gadget can go no further; 2 nor can the area around it
   Mover mover;
 };
@@ -158,24 +158,17 @@ TEST_P(WheelTest, TheInnermostGadgetThatCanMoveTakesTheWheel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, WheelTest,
-    ::testing::Values(WheelCase{Kind::kList, 0, 0, Mover::kGadget},
-                      WheelCase{Kind::kList, 1, 0, Mover::kGadget},
-                      WheelCase{Kind::kList, 2, 0, Mover::kGadget},
-                      WheelCase{Kind::kList, 1, 1, Mover::kInner},
-                      WheelCase{Kind::kList, 2, 2, Mover::kOuter},
-                      WheelCase{Kind::kSlider, 0, 0, Mover::kGadget},
-                      WheelCase{Kind::kSlider, 1, 0, Mover::kGadget},
-                      WheelCase{Kind::kSlider, 2, 0, Mover::kGadget},
-                      WheelCase{Kind::kSlider, 2, 1, Mover::kInner},
-                      WheelCase{Kind::kField, 0, 0, Mover::kNone},
-                      WheelCase{Kind::kField, 1, 0, Mover::kInner},
-                      WheelCase{Kind::kField, 2, 0, Mover::kInner},
-                      WheelCase{Kind::kField, 2, 2, Mover::kOuter},
-                      WheelCase{Kind::kArea, 0, 0, Mover::kGadget},
-                      WheelCase{Kind::kArea, 1, 0, Mover::kGadget},
-                      WheelCase{Kind::kArea, 2, 0, Mover::kGadget},
-                      WheelCase{Kind::kArea, 0, 1, Mover::kNone},
-                      WheelCase{Kind::kArea, 1, 2, Mover::kNone}));
+    ::testing::Values(
+        WheelCase{Kind::kList, 0, 0, Mover::kGadget}, WheelCase{Kind::kList, 1, 0, Mover::kGadget},
+        WheelCase{Kind::kList, 2, 0, Mover::kGadget}, WheelCase{Kind::kList, 1, 1, Mover::kInner},
+        WheelCase{Kind::kList, 2, 2, Mover::kOuter}, WheelCase{Kind::kSlider, 0, 0, Mover::kGadget},
+        WheelCase{Kind::kSlider, 1, 0, Mover::kGadget},
+        WheelCase{Kind::kSlider, 2, 0, Mover::kGadget},
+        WheelCase{Kind::kSlider, 2, 1, Mover::kInner}, WheelCase{Kind::kField, 0, 0, Mover::kNone},
+        WheelCase{Kind::kField, 1, 0, Mover::kInner}, WheelCase{Kind::kField, 2, 0, Mover::kInner},
+        WheelCase{Kind::kField, 2, 2, Mover::kOuter}, WheelCase{Kind::kArea, 0, 0, Mover::kGadget},
+        WheelCase{Kind::kArea, 1, 0, Mover::kGadget}, WheelCase{Kind::kArea, 2, 0, Mover::kGadget},
+        WheelCase{Kind::kArea, 0, 1, Mover::kNone}, WheelCase{Kind::kArea, 1, 2, Mover::kNone}));
 
 TEST_F(RoutingTest, TheWheelOverAnOpenListStaysWithTheListAtItsEnd) {
   auto area = TScrollArea::CreateScrollArea(0, 0, 400, 300, nullptr, nullptr);
@@ -219,8 +212,7 @@ TEST_F(RoutingTest, EnterAndEscapeWithNothingFocusedPressTheWindowsButtons) {
     frame();
     EXPECT_EQ(FrameContext().TookKey(), key != kKeySpace) << key;
   }
-  EXPECT_EQ(log.calls,
-            (std::vector<CallbackCall>{{"click", ok.get()}, {"switch", cancel.get()}}));
+  EXPECT_EQ(log.calls, (std::vector<CallbackCall>{{"click", ok.get()}, {"switch", cancel.get()}}));
 }
 
 // A window type of the program's own answers the keys its way: no type is looked up.

@@ -1,5 +1,5 @@
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/scroll_area.h"
+#include "brindlecove/gadgets/frame_context.h"
 
 #include <gtest/gtest.h>
 

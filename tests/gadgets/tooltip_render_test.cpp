@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_canvas_test.h"

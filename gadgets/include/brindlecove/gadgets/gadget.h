@@ -61,9 +61,7 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // (pos, size, state, switch_, enabled, flag, gfx) and what it adds by overriding AddLook; when
   // something else that its Draw reads changes, it calls Redraw. Its Draw must leave the current
   // font as it found it.
-  void KeepDrawing(bool keep = true) {
-    kept_.keeping = keep ? Keeping::kKept : Keeping::kFresh;
-  }
+  void KeepDrawing(bool keep = true) { kept_.keeping = keep ? Keeping::kKept : Keeping::kFresh; }
   // The next draw runs Draw again.
   void Redraw() { kept_.redraw = true; }
   virtual void SwapVisible();

@@ -109,8 +109,7 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   // A list box at (x, y), w x h, attached to newParent if given: light text on a dark background
   // with a thin border, a blue selection; a picture given is its background, in place of the
   // fill and border. InitListBox follows.
-  static std::shared_ptr<TListBox> CreateListBox(float x, float y, float w, float h,
-                                                 ImageRef image,
+  static std::shared_ptr<TListBox> CreateListBox(float x, float y, float w, float h, ImageRef image,
                                                  const std::shared_ptr<TGadget>& newParent);
 
   TGadgetCallback OnSelect;     // after a press or Select changed the selection

@@ -25,15 +25,15 @@ struct ScrollBarsNeeded {
 BRINDLECOVE_GADGETS_EXPORT ScrollBarsNeeded NeededScrollBars(Vector2 content, Vector2 room,
                                                              float barWidth);
 
-// Made by CreateScrollArea, then InitScrollArea. The content (usually a panel with a layout) is made
-// at least as large as the view on each axis, and otherwise as large as its ContentSize(); it is
-// placed at the view's corner less the scroll offset, through Place, so that its layout runs. The
-// view is Inside() less the bars, and the content shows and takes the pointer only there. The wheel
-// over the area scrolls it vertically, unless a gadget inside that can still scroll takes it (a
-// list, a slider, a scroll area); at its end it passes on to the gadget around the area. The area
-// itself measures as the size given by hand, so that a layout may make it as small as that. Its
-// own list holds the two bars and the view that holds the content: gadgets to scroll go into the
-// content.
+// Made by CreateScrollArea, then InitScrollArea. The content (usually a panel with a layout) is
+// made at least as large as the view on each axis, and otherwise as large as its ContentSize(); it
+// is placed at the view's corner less the scroll offset, through Place, so that its layout runs.
+// The view is Inside() less the bars, and the content shows and takes the pointer only there. The
+// wheel over the area scrolls it vertically, unless a gadget inside that can still scroll takes it
+// (a list, a slider, a scroll area); at its end it passes on to the gadget around the area. The
+// area itself measures as the size given by hand, so that a layout may make it as small as that.
+// Its own list holds the two bars and the view that holds the content: gadgets to scroll go into
+// the content.
 class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
  public:
   // Settles the bars and the view, then updates the bars and the content, the bars first, so that a

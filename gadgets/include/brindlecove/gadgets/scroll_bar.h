@@ -75,9 +75,10 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
 
   TBackground track = TBackground::OfColors(Color::Rgb(36, 40, 48));
   TBackground thumb = TBackground::OfColors(Color::Rgb(110, 118, 132));
-  TBackground thumbActive = TBackground::OfColors(Color::Rgb(150, 160, 176));  // under the pointer, or dragged
-  float minThumb = 16;      // the thumb's shortest length, in pixels
-  float step = 20;          // what one Step moves
+  TBackground thumbActive =
+      TBackground::OfColors(Color::Rgb(150, 160, 176));  // under the pointer, or dragged
+  float minThumb = 16;                                   // the thumb's shortest length, in pixels
+  float step = 20;                                       // what one Step moves
   std::uint8_t vertical = 1;
   TGadgetCallback OnScroll;  // after each change of the offset
   // false: Tab passes the bar by, since the gadget that owns it takes the keys (a list box's).
@@ -91,7 +92,7 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   float content_ = 0;
   float view_ = 0;
   float offset_ = 0;
-  float grab_ = 0;          // where along the thumb it was taken
+  float grab_ = 0;         // where along the thumb it was taken
   bool dragging_ = false;  // holds the pointer (frame_context.h), as of the last update
   bool overThumb_ = false;
 };

@@ -67,7 +67,7 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   // copying and cutting are refused.
   std::string mask;
   TBackground background = TBackground::OfColors(Color::Rgb(24, 27, 33), Color::Rgb(150, 158, 172));
-  int padding = 4;         // between the edges and the text
+  int padding = 4;  // between the edges and the text
   Color textColor = Color::Rgb(255, 255, 255);
   Color placeholderColor = Color::Rgb(130, 136, 150);
   Color selectionColor = Color::Rgb(60, 100, 170);
