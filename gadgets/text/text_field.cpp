@@ -205,9 +205,7 @@ Vector2 TTextField::ContentSize() const {
 std::shared_ptr<TTextField> TTextField::CreateTextField(float x, float y, float w, float h,
                                                         ImageRef image,
                                                         const std::shared_ptr<TGadget>& newParent) {
-  auto field = CreateGadget<TTextField>(x, y, w, h, image, newParent);
-  if (image) field->background = TBackground::OfPicture(std::move(image));
-  return field;
+  return CreateGadget<TTextField>(x, y, w, h, std::move(image), newParent, &TTextField::background);
 }
 
 }  // namespace brindlecove

@@ -358,8 +358,8 @@ bool TListBox::CursorShown() const {
 std::shared_ptr<TListBox> TListBox::CreateListBox(float x, float y, float w, float h,
                                                   ImageRef image,
                                                   const std::shared_ptr<TGadget>& newParent) {
-  auto list = CreateGadget<TListBox>(x, y, w, h, image, newParent);
-  if (image) list->background = TBackground::OfPicture(std::move(image));
+  auto list =
+      CreateGadget<TListBox>(x, y, w, h, std::move(image), newParent, &TListBox::background);
   // The bar follows the list, and belongs to whatever popup the list is shown on.
   list->bar_->InitGadget(x, y, list->barWidth, h, nullptr, list);
   list->FitScroll();

@@ -76,9 +76,7 @@ std::string TPanel::Title() const {
 
 std::shared_ptr<TPanel> TPanel::CreatePanel(float x, float y, float w, float h, ImageRef image,
                                             const std::shared_ptr<TGadget>& newParent) {
-  auto panel = CreateGadget<TPanel>(x, y, w, h, image, newParent);
-  panel->background.picture = std::move(image);
-  return panel;
+  return CreateGadget<TPanel>(x, y, w, h, std::move(image), newParent, &TPanel::background);
 }
 
 }  // namespace brindlecove

@@ -74,9 +74,7 @@ void TProgressBar::AddLook(LookKey& look) const {
 
 std::shared_ptr<TProgressBar> TProgressBar::CreateProgressBar(
     float x, float y, float w, float h, ImageRef image, const std::shared_ptr<TGadget>& newParent) {
-  auto bar = CreateGadget<TProgressBar>(x, y, w, h, image, newParent);
-  bar->track.picture = std::move(image);
-  return bar;
+  return CreateGadget<TProgressBar>(x, y, w, h, std::move(image), newParent, &TProgressBar::track);
 }
 
 }  // namespace brindlecove

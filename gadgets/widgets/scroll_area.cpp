@@ -121,8 +121,8 @@ Vector2 TScrollArea::ContentExtent(Vector2 view) const {
 
 std::shared_ptr<TScrollArea> TScrollArea::CreateScrollArea(
     float x, float y, float w, float h, ImageRef image, const std::shared_ptr<TGadget>& newParent) {
-  auto area = CreateGadget<TScrollArea>(x, y, w, h, image, newParent);
-  area->background.picture = std::move(image);
+  auto area =
+      CreateGadget<TScrollArea>(x, y, w, h, std::move(image), newParent, &TScrollArea::background);
   area->vertical_ = TScrollBar::CreateScrollBar(x, y, 0, 0, nullptr, nullptr);
   area->horizontal_ = TScrollBar::CreateScrollBar(x, y, 0, 0, nullptr, nullptr);
   area->horizontal_->InitScrollBar(false);

@@ -153,9 +153,7 @@ void TScrollBar::AddLook(LookKey& look) const {
 std::shared_ptr<TScrollBar> TScrollBar::CreateScrollBar(float x, float y, float w, float h,
                                                         ImageRef image,
                                                         const std::shared_ptr<TGadget>& newParent) {
-  auto bar = CreateGadget<TScrollBar>(x, y, w, h, image, newParent);
-  if (image) bar->track = TBackground::OfPicture(std::move(image));
-  return bar;
+  return CreateGadget<TScrollBar>(x, y, w, h, std::move(image), newParent, &TScrollBar::track);
 }
 
 }  // namespace brindlecove

@@ -154,9 +154,7 @@ float TTabs::TabWidth(std::size_t index) const {
 
 std::shared_ptr<TTabs> TTabs::CreateTabs(float x, float y, float w, float h, ImageRef image,
                                          const std::shared_ptr<TGadget>& newParent) {
-  auto tabs = CreateGadget<TTabs>(x, y, w, h, image, newParent);
-  tabs->background.picture = std::move(image);
-  return tabs;
+  return CreateGadget<TTabs>(x, y, w, h, std::move(image), newParent, &TTabs::background);
 }
 
 }  // namespace brindlecove

@@ -4,7 +4,11 @@
 
 #include <optional>
 
+#include <memory>
+#include <utility>
+
 #include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/gadgets/look.h"
 #include "brindlecove/gadgets/nine_slice.h"
 #include "brindlecove/platform/color.h"
@@ -46,5 +50,14 @@ struct BRINDLECOVE_GADGETS_EXPORT TBackground {
   // Folds every field into a gadget's look.
   void AddLook(LookKey& look) const;
 };
+
+// CreateGadget for a type drawn from a background of its own, which a picture given replaces.
+template <typename T>
+std::shared_ptr<T> CreateGadget(float x, float y, float w, float h, ImageRef image,
+                                const std::shared_ptr<TGadget>& newParent, TBackground T::*skin) {
+  auto gadget = CreateGadget<T>(x, y, w, h, image, newParent);
+  if (image) (*gadget).*skin = TBackground::OfPicture(std::move(image));
+  return gadget;
+}
 
 }  // namespace brindlecove
