@@ -25,7 +25,11 @@ TFrameContext::TFrameContext(ToolkitPlatform& platform)
   HookFrameEnd(platform_);
 }
 
-TFrameContext::~TFrameContext() = default;
+TFrameContext* TFrameContext::passing_ = nullptr;
+
+TFrameContext::~TFrameContext() {
+  if (passing_ == this) passing_ = nullptr;
+}
 
 void TFrameContext::BeginFrame() {
   if (inFrame_) return;
@@ -110,7 +114,7 @@ void TFrameContext::NoteRoot(TGadget& window) {
 }
 
 TFrameContext::WindowUpdate::WindowUpdate(TFrameContext& frame, TGadget& window, int hitCount)
-    : frame_(frame) {
+    : pass_(frame), frame_(frame) {
   if (!frame_.inFrame_) frame_.BeginFrame();
   const bool outermost = frame_.windowDepth_ == 0;
   ++frame_.windowDepth_;  // before the popups, which are windows too
@@ -124,7 +128,7 @@ TFrameContext::WindowUpdate::~WindowUpdate() {
   --frame_.windowDepth_;
 }
 
-TFrameContext& FrameContext() {
+TFrameContext& PlatformFrameContext() {
   ToolkitPlatform& platform = ActivePlatform();
   if (void* state = platform.ToolkitState().get()) return *static_cast<TFrameContext*>(state);
   auto frame = std::make_shared<TFrameContext>(platform);

@@ -54,16 +54,20 @@ void TGadget::UpdateGadget(int hitCount) {
 }
 
 PointerHit TGadget::TrackPointer() {
-  TFrameContext& frame = FrameContext();
-  if (!frame.InFrame()) frame.BeginFrame();
-  // Updated alone, it is a root of the next frame's routing, as a window would be.
-  if (frame.windowDepth_ == 0) frame.NoteRoot(*this);
-  ToolkitPlatform& platform = ActivePlatform();
+  TFrameContext* frame = TFrameContext::Passing();
+  // Outside a window's update, the gadget is updated alone: it begins the frame if no one has,
+  // and is a root of the next frame's routing, as a window would be.
+  if (frame == nullptr || frame->windowDepth_ == 0) {
+    frame = &FrameContext();
+    if (!frame->InFrame()) frame->BeginFrame();
+    frame->NoteRoot(*this);
+  }
+  ToolkitPlatform& platform = frame->Platform();
   PointerHit hit;
   hit.x = static_cast<float>(platform.PointerX());
   hit.y = static_cast<float>(platform.PointerY());
   FollowParent();
-  hit.over = Contains(hit.x, hit.y) && frame.Popups().PointerReaches(*this, hit.x, hit.y);
+  hit.over = Contains(hit.x, hit.y) && frame->Popups().PointerReaches(*this, hit.x, hit.y);
   return hit;
 }
 
@@ -87,7 +91,7 @@ void TGadget::DrawGadget(int /*unused*/) {
     Draw();
   }
   // Drawn apart from what is kept, so that the ring never changes the gadget's look.
-  if (HasFocus() && KeyboardFocus().RingShown()) DrawFocusRing(*this);
+  if (KeyboardFocus().RingShown() && HasFocus()) DrawFocusRing(*this);
 }
 
 void TGadget::DrawKeeping(ToolkitPlatform& platform) {

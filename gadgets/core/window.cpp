@@ -69,6 +69,7 @@ bool TWindow::AnswerKey(const KeyboardEvent& event) {
 }
 
 void TWindow::Draw() {
+  const TFrameContext::Pass drawing(FrameContext());
   DrawBackground();
   if (!gadgets) return;
   DrawGadgets();

@@ -44,6 +44,8 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   // ShowFrame shows the frame; a frame that has not begun ends all the same.
   void EndFrame();
   bool InFrame() const { return inFrame_; }
+  // The platform whose canvas this is.
+  ToolkitPlatform& Platform() const { return platform_; }
 
   TPopupLayer& Popups() { return popups_; }
   const TPopupLayer& Popups() const { return popups_; }
@@ -78,6 +80,25 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   // toolkit took the pointer. TGadget::UpdateGadget calls it; a type with its own step too.
   void Pressed(TGadget& gadget);
 
+  // While a window's update or drawing runs, FrameContext() answers this context at once rather
+  // than asking the platform for each gadget.
+  class BRINDLECOVE_GADGETS_EXPORT Pass {
+   public:
+    explicit Pass(TFrameContext& frame) : frame_(frame), previous_(passing_) { passing_ = &frame; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+    // A context dropped meanwhile is not brought back.
+    ~Pass() {
+      if (passing_ == &frame_) passing_ = previous_;
+    }
+
+   private:
+    TFrameContext& frame_;
+    TFrameContext* previous_;
+  };
+  // The context of the pass under way; null outside one.
+  static TFrameContext* Passing() { return passing_; }
+
   // While a window updates: the frame begins if it has not, and a window that no other holds is
   // noted, for the keys and the wheel of the next frame, and lets the popups update first.
   class BRINDLECOVE_GADGETS_EXPORT WindowUpdate {
@@ -88,12 +109,15 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
     ~WindowUpdate();
 
    private:
+    Pass pass_;
     TFrameContext& frame_;
   };
 
  private:
   friend class ClipScope;
   friend class TGadget;  // whose pointer step notes a gadget updated alone
+
+  static TFrameContext* passing_;
 
   void DeliverWheel(int steps);
   void NoteRoot(TGadget& window);
@@ -116,7 +140,12 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
 };
 
 // The active platform's frame context, made on first use.
-BRINDLECOVE_GADGETS_EXPORT TFrameContext& FrameContext();
+BRINDLECOVE_GADGETS_EXPORT TFrameContext& PlatformFrameContext();
+// The same: at once during a window's pass, else through the platform.
+inline TFrameContext& FrameContext() {
+  TFrameContext* passing = TFrameContext::Passing();
+  return passing != nullptr ? *passing : PlatformFrameContext();
+}
 // The same, or null when no platform is installed or it has none yet; for what runs as gadgets
 // go, which must not make one.
 BRINDLECOVE_GADGETS_EXPORT TFrameContext* FrameContextIfAny();
