@@ -376,13 +376,14 @@ int main(int argc, char** argv) {
   bool dropdownOpen = false;
   bool dialogReported = false;
   while (CloseRequested() == 0) {
-    // Escape closes an open dropdown first; with nothing open it ends the program.
-    if (PopupLayer().Count() == 0 && KeyPresses(kKeyEscape) > 0) break;
     ClearCanvas();
     if (CanvasResized()) {
       screen.root->Resize(static_cast<float>(CanvasWidth()), static_cast<float>(CanvasHeight()));
     }
     screen.root->Update(ButtonPresses(1));
+    // Escape closes an open dropdown or dialog first; the toolkit says so. Else it ends the
+    // program.
+    if (KeyPresses(kKeyEscape) > 0 && !KeyboardFocus().TookKey()) break;
     if (screen.filter->Text() != screen.lastFilter) {
       screen.lastFilter = screen.filter->Text();
       Refill(screen);

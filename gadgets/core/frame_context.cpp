@@ -11,14 +11,16 @@ namespace {
 // Deeper than any real tree; it stops a walk round a ring of gadgets that name each other.
 constexpr int kMaxDepth = 1024;
 
+}  // namespace
+
 // Ends the frame of whichever context the platform holds when it shows the frame.
-void HookFrameEnd(ToolkitPlatform& platform) {
+void TFrameContext::HookFrameEnd(ToolkitPlatform& platform) {
   platform.SetFrameEndHook([&platform] {
-    if (void* state = platform.ToolkitState().get()) static_cast<TFrameContext*>(state)->EndFrame();
+    if (void* state = platform.ToolkitState().get()) {
+      static_cast<TFrameContext*>(state)->EndPlatformFrame();
+    }
   });
 }
-
-}  // namespace
 
 TFrameContext::TFrameContext(ToolkitPlatform& platform)
     : platform_(platform), popups_(*this), focus_(*this) {
@@ -34,6 +36,7 @@ TFrameContext::~TFrameContext() {
 void TFrameContext::BeginFrame() {
   if (inFrame_) return;
   inFrame_ = true;
+  endedByProgram_ = false;
   tookWheel_ = false;
   tookPointer_ = false;
   // A program may have put its own hook in place of the toolkit's.
@@ -44,6 +47,15 @@ void TFrameContext::BeginFrame() {
 }
 
 void TFrameContext::EndFrame() {
+  FinishFrame();
+  endedByProgram_ = true;
+}
+
+void TFrameContext::EndPlatformFrame() {
+  if (!std::exchange(endedByProgram_, false)) FinishFrame();
+}
+
+void TFrameContext::FinishFrame() {
   popups_.EndFrame();
   focus_.EndFrame();  // after the popups that left, so that the focus can return behind them
   inFrame_ = false;

@@ -13,12 +13,16 @@
 
 namespace brindlecove {
 
-// Over the tab row no page lies, so a press there reaches the tabs' own pointer step.
 void TTabs::Update(int hitCount) {
   FollowParent();
   PlacePages();
   TPanel::Update(hitCount);
-  if (enabled == 0 || visible == 0 || hitCount == 0 || state != 2) return;
+}
+
+// Over the tab row no page lies, so a press there reaches the tabs' own pointer step.
+void TTabs::UpdateGadget(int hitCount) {
+  TPanel::UpdateGadget(hitCount);
+  if (state != 2) return;
   ToolkitPlatform& platform = ActivePlatform();
   const std::optional<std::size_t> pressed =
       TabAt(static_cast<float>(platform.PointerX()), static_cast<float>(platform.PointerY()));
@@ -82,7 +86,12 @@ std::shared_ptr<TPanel> TTabs::AddTab(std::string_view title) {
 void TTabs::SelectTab(std::size_t index) {
   if (index >= pages_.size() || index == active_) return;
   active_ = index;
-  for (std::size_t at = 0; at < pages_.size(); ++at) pages_[at]->SetVisible(at == index ? 1 : 0);
+  for (std::size_t at = 0; at < pages_.size(); ++at) {
+    pages_[at]->SetVisible(at == index ? 1 : 0);
+    // A hidden page is under the pointer no more; its last state would keep the tab row's presses
+    // from the tabs' own pointer step.
+    if (at != index) pages_[at]->state = 0;
+  }
   RunCallback(OnChange, *this);
 }
 

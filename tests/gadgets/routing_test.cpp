@@ -357,6 +357,12 @@ TEST_F(RoutingTest, APressOnATabSelectsIt) {
   EXPECT_EQ(tabs->ActiveTab(), 1U);
   Frame(12, 100, 1);  // below the row, on the page
   EXPECT_EQ(tabs->ActiveTab(), 1U);
+  tabs->SelectTab(0);  // as a key would, with the pointer over the page it hides
+  const GadgetRect first = tabs->TabRect(0);
+  Frame(static_cast<int>(second.x) + 2, static_cast<int>(second.y) + 2, 1);
+  EXPECT_EQ(tabs->ActiveTab(), 1U) << "the page hidden under the pointer keeps no press from it";
+  Frame(static_cast<int>(first.x) + 2, static_cast<int>(first.y) + 2, 1);
+  EXPECT_EQ(tabs->ActiveTab(), 0U);
 }
 
 TEST_F(RoutingTest, PickingFromADropdownsListKeepsItFocused) {
@@ -433,6 +439,22 @@ TEST_F(RoutingTest, AFrameBegunByTheProgramRoutesItsInputOnce) {
   EXPECT_FALSE(FrameContext().InFrame());
   Frame(20, 20);
   EXPECT_EQ(field->Text(), "ab");
+}
+
+// The program ends the frame itself, before ShowFrame (here the platform's frame end): the popups
+// are drawn once, and the next frame ends with the platform again.
+TEST_F(RoutingTest, AFrameEndedByTheProgramEndsOnce) {
+  auto popup = std::make_shared<ProbeGadget>();
+  popup->InitGadget(0, 0, 10, 10, MakeImage(), nullptr);
+  PopupLayer().Show(popup);
+  window->Update(0);
+  FrameContext().EndFrame();
+  platform.EndFrame();
+  EXPECT_EQ(popup->draws, 1);
+  window->Update(0);
+  platform.EndFrame();
+  EXPECT_EQ(popup->draws, 2);
+  EXPECT_FALSE(FrameContext().InFrame());
 }
 
 TEST_F(RoutingTest, EachPlatformHasAFrameContextOfItsOwn) {

@@ -18,8 +18,8 @@ namespace brindlecove {
 // Made by CreateDialog, then InitDialog, filled through Body() and AddButton, then shown with Open.
 // While open it is the popup layer's modal popup: every other window sees no press, no hover and
 // no typing. It is centred on the canvas every frame, at the size it was given or its ContentSize
-// where that is larger. It draws a filled panel with a border and a title bar; those fields may be
-// changed.
+// where that is larger. It draws a filled panel with a border, and a title bar once InitDialog
+// gives it a title; those fields may be changed.
 class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
  public:
   using CloseCallback = std::function<void(TDialog& dialog, int button)>;

@@ -41,7 +41,8 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   void BeginFrame();
   // Ends the frame: the popup layer is drawn where no one drew it, the popups hidden in the frame
   // go, and the focus settles (a press that focused nothing clears it). The platform runs it as
-  // ShowFrame shows the frame; a frame that has not begun ends all the same.
+  // ShowFrame shows the frame, unless the program called it in that frame, before ShowFrame; a
+  // frame that has not begun ends all the same.
   void EndFrame();
   bool InFrame() const { return inFrame_; }
   // The platform whose canvas this is.
@@ -120,6 +121,10 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   static TFrameContext* passing_;
 
   void DeliverWheel(int steps);
+  // The platform's frame end: ends the frame unless the program has.
+  static void HookFrameEnd(ToolkitPlatform& platform);
+  void EndPlatformFrame();
+  void FinishFrame();
   void NoteRoot(TGadget& window);
 
   ToolkitPlatform& platform_;
@@ -134,6 +139,7 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   std::weak_ptr<const TGadget> capturedRef_;
   bool capturedShared_ = false;  // held by a shared_ptr when captured, so its end can be told
   int windowDepth_ = 0;          // windows updating inside one another
+  bool endedByProgram_ = false;  // EndFrame ran before the platform's frame end
   bool inFrame_ = false;
   bool tookWheel_ = false;
   bool tookPointer_ = false;

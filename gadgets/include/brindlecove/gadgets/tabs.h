@@ -24,9 +24,10 @@ namespace brindlecove {
 // each Update.
 class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
  public:
-  // Places the pages, then the base's update of the pages and of the tabs' own pointer step; a
-  // press that this finds on a tab selects it.
+  // Places the pages, then the base's update of the pages and of the tabs' own pointer step.
   void Update(int hitCount) override;
+  // The base's; a press that it finds on a tab selects the tab.
+  void UpdateGadget(int hitCount) override;
   // A page for each title (UTF-8), through AddTab.
   virtual void InitTabs(const std::vector<std::string>& titles);
   // The base's background and title bar, then the tab row.
