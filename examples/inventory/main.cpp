@@ -7,6 +7,7 @@
 #include <brindlecove/gadgets/checkbox.h>
 #include <brindlecove/gadgets/dialog.h>
 #include <brindlecove/gadgets/dropdown.h>
+#include <brindlecove/gadgets/focus.h>
 #include <brindlecove/gadgets/input.h>
 #include <brindlecove/gadgets/label.h>
 #include <brindlecove/gadgets/layout.h>

@@ -184,7 +184,8 @@ pause
 xdotool mouseup 1
 expect_since "$mark" '^form-scroll [1-9][0-9]{2,}' "dragging the form's thumb down did not scroll it"
 dragged=$(since "$mark" | awk '$1 == "form-scroll" { v = $2 } END { print v }')
-to "$((fx + fw / 2))" "$((fy + fh / 2))"
+# Over the rows' names: a slider under the pointer would take the wheel itself.
+to "$((fx + 40))" "$((fy + fh / 2))"
 pause
 mark=$(lines)
 for _ in 1 2; do xdotool click 4; done
