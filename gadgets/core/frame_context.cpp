@@ -118,6 +118,13 @@ void TFrameContext::Pressed(TGadget& gadget) {
   focus_.Pressed(gadget);
 }
 
+TFrameContext& TFrameContext::StepAlone(TGadget& gadget) {
+  TFrameContext& frame = FrameContext();
+  if (!frame.inFrame_) frame.BeginFrame();
+  frame.NoteRoot(gadget);
+  return frame;
+}
+
 void TFrameContext::NoteRoot(TGadget& window) {
   const bool known = std::ranges::any_of(roots_, [&window](const std::weak_ptr<TGadget>& root) {
     return root.lock().get() == &window;

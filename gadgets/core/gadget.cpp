@@ -33,6 +33,18 @@ void DrawFocusRing(const TGadget& gadget) {
   ring.Draw({gadget.pos.x - 1, gadget.pos.y - 1, gadget.size.x + 2, gadget.size.y + 2});
 }
 
+// The pointer step, here where UpdateGadget can have it folded in.
+inline PointerHit Track(TGadget& gadget) {
+  TFrameContext& frame = TFrameContext::ForPointerStep(gadget);
+  ToolkitPlatform& platform = frame.Platform();
+  PointerHit hit;
+  hit.x = static_cast<float>(platform.PointerX());
+  hit.y = static_cast<float>(platform.PointerY());
+  gadget.FollowParent();
+  hit.over = gadget.Contains(hit.x, hit.y) && frame.Popups().PointerReaches(gadget, hit.x, hit.y);
+  return hit;
+}
+
 }  // namespace
 
 void RunCallback(const TGadgetCallback& callback, TGadget& gadget) {
@@ -43,7 +55,7 @@ void RunCallback(const TGadgetCallback& callback, TGadget& gadget) {
 }
 
 void TGadget::UpdateGadget(int hitCount) {
-  if (!TrackPointer().over) {
+  if (!Track(*this).over) {
     state = 0;
     return;
   }
@@ -54,21 +66,7 @@ void TGadget::UpdateGadget(int hitCount) {
 }
 
 PointerHit TGadget::TrackPointer() {
-  TFrameContext* frame = TFrameContext::Passing();
-  // Outside a window's update, the gadget is updated alone: it begins the frame if no one has,
-  // and is a root of the next frame's routing, as a window would be.
-  if (frame == nullptr || frame->windowDepth_ == 0) {
-    frame = &FrameContext();
-    if (!frame->InFrame()) frame->BeginFrame();
-    frame->NoteRoot(*this);
-  }
-  ToolkitPlatform& platform = frame->Platform();
-  PointerHit hit;
-  hit.x = static_cast<float>(platform.PointerX());
-  hit.y = static_cast<float>(platform.PointerY());
-  FollowParent();
-  hit.over = Contains(hit.x, hit.y) && frame->Popups().PointerReaches(*this, hit.x, hit.y);
-  return hit;
+  return Track(*this);
 }
 
 void TGadget::TakePress() {

@@ -99,6 +99,13 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   };
   // The context of the pass under way; null outside one.
   static TFrameContext* Passing() { return passing_; }
+  // The context for a gadget's pointer step (TGadget::TrackPointer): at once inside a window's
+  // update. A gadget updated alone begins the frame if no one has, and is noted as a root of the
+  // next frame's routing, as a window would be.
+  static TFrameContext& ForPointerStep(TGadget& gadget) {
+    TFrameContext* frame = passing_;
+    return frame != nullptr && frame->windowDepth_ != 0 ? *frame : StepAlone(gadget);
+  }
 
   // While a window updates: the frame begins if it has not, and a window that no other holds is
   // noted, for the keys and the wheel of the next frame, and lets the popups update first.
@@ -116,11 +123,11 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
 
  private:
   friend class ClipScope;
-  friend class TGadget;  // whose pointer step notes a gadget updated alone
 
   static TFrameContext* passing_;
 
   void DeliverWheel(int steps);
+  static TFrameContext& StepAlone(TGadget& gadget);
   // The platform's frame end: ends the frame unless the program has.
   static void HookFrameEnd(ToolkitPlatform& platform);
   void EndPlatformFrame();
