@@ -243,6 +243,7 @@ void Step(Driver& driver, RecordingPlatform& platform, KeyModel& model, TInput& 
   const bool copies = shortcut == Shortcut::kCopy && input.clipboard != 0 && input.switch_ != 0;
   const std::u16string storedBefore = Stored(input);
   input.Update(hitCount);
+  platform.EndFrame();  // each step a frame: the next begins by routing its own keys
   CheckBuffer(input);
   CheckNoLoneHalves(input);
   const bool pasted = shortcut == Shortcut::kPaste;
