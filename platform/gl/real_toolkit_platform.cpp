@@ -34,6 +34,26 @@ class RealPlatform final : public ToolkitPlatform {
   int WheelSteps() override { return TakeToolkitWheelSteps(); }
   int CanvasWidth() override { return brindlecove::CanvasWidth(); }
   int CanvasHeight() override { return brindlecove::CanvasHeight(); }
+  float CanvasScale() override { return brindlecove::CanvasScale(); }
+  void SetCanvasMinimumSize(int width, int height) override {
+    brindlecove::SetCanvasMinimumSize(width, height);
+  }
+  ImageRef LoadImageFile(const std::string& path) override {
+    return LoadImage(path, kImageAutoFlags);
+  }
+  FontRef LoadFontFile(const std::string& path, int sizePixels) override {
+    return LoadImageFont(path, sizePixels, 0);
+  }
+  ImageRef ImageFromPixels(int width, int height, std::vector<std::uint8_t> pixels) override {
+    const auto expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (width <= 0 || height <= 0 || pixels.size() != expected) return nullptr;
+    auto image = std::make_shared<TImage>();
+    image->width = width;
+    image->height = height;
+    image->frames = 1;
+    image->pixels = std::move(pixels);
+    return image;
+  }
   int ImageWidth(const TImage* image) override { return image != nullptr ? image->width : 0; }
   int ImageHeight(const TImage* image) override { return image != nullptr ? image->height : 0; }
   int ImageFrames(const TImage* image) override { return image != nullptr ? image->frames : 0; }

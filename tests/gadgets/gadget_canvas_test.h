@@ -41,6 +41,14 @@ class PlacedPointer final : public ToolkitPlatform {
   int TextHeight() override { return real_.TextHeight(); }
   int CanvasWidth() override { return real_.CanvasWidth(); }
   int CanvasHeight() override { return real_.CanvasHeight(); }
+  float CanvasScale() override { return real_.CanvasScale(); }
+  ImageRef LoadImageFile(const std::string& path) override { return real_.LoadImageFile(path); }
+  FontRef LoadFontFile(const std::string& path, int sizePixels) override {
+    return real_.LoadFontFile(path, sizePixels);
+  }
+  ImageRef ImageFromPixels(int width, int height, std::vector<std::uint8_t> pixels) override {
+    return real_.ImageFromPixels(width, height, std::move(pixels));
+  }
   int ImageWidth(const TImage* image) override { return real_.ImageWidth(image); }
   int ImageHeight(const TImage* image) override { return real_.ImageHeight(image); }
   int ImageFrames(const TImage* image) override { return real_.ImageFrames(image); }

@@ -1,5 +1,6 @@
 #include "tests/support/recording_platform.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -77,6 +78,42 @@ bool RecordingPlatform::NextKeyboardEvent(KeyboardEvent& event) {
 void RecordingPlatform::SetTextInputRect(int x, int y, int width, int height) {
   textInputRects.push_back(RectDraw{static_cast<float>(x), static_cast<float>(y),
                                     static_cast<float>(width), static_cast<float>(height)});
+}
+
+void RecordingPlatform::SetCanvasMinimumSize(int width, int height) {
+  canvasMinimum = {width, height};
+}
+
+ImageRef RecordingPlatform::LoadImageFile(const std::string& path) {
+  filesLoaded.push_back(path);
+  if (std::find(missingFiles.begin(), missingFiles.end(), path) != missingFiles.end())
+    return nullptr;
+  auto image = std::make_shared<TImage>();
+  image->width = imageFileSize.width;
+  image->height = imageFileSize.height;
+  image->frames = 1;
+  image->pixels.assign(static_cast<std::size_t>(image->width) * image->height * 4, 255);
+  return image;
+}
+
+FontRef RecordingPlatform::LoadFontFile(const std::string& path, int sizePixels) {
+  filesLoaded.push_back(path);
+  if (std::find(missingFiles.begin(), missingFiles.end(), path) != missingFiles.end())
+    return nullptr;
+  return MakeFont(std::max(1, sizePixels / 2), sizePixels);
+}
+
+ImageRef RecordingPlatform::ImageFromPixels(int width, int height,
+                                            std::vector<std::uint8_t> pixels) {
+  const auto expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (width <= 0 || height <= 0 || pixels.size() != expected) return nullptr;
+  auto image = std::make_shared<TImage>();
+  image->width = width;
+  image->height = height;
+  image->frames = 1;
+  image->pixels = std::move(pixels);
+  imagesMade.push_back(image);
+  return image;
 }
 
 void RecordingPlatform::ClearRecords() {

@@ -86,6 +86,14 @@ class RecordingPlatform : public ToolkitPlatform {
   int WheelSteps() override;
   int CanvasWidth() override;
   int CanvasHeight() override;
+  float CanvasScale() override { return canvasScale; }
+  void SetCanvasMinimumSize(int width, int height) override;
+  // A picture of imageFileSize, or null for a path in missingFiles; each path asked is recorded.
+  ImageRef LoadImageFile(const std::string& path) override;
+  // A font whose every unit advances half the size, the size high, or null as for pictures.
+  FontRef LoadFontFile(const std::string& path, int sizePixels) override;
+  // As the real platform makes it; each is kept in imagesMade.
+  ImageRef ImageFromPixels(int width, int height, std::vector<std::uint8_t> pixels) override;
   int ImageWidth(const TImage* image) override;
   int ImageHeight(const TImage* image) override;
   int ImageFrames(const TImage* image) override;
@@ -122,6 +130,12 @@ class RecordingPlatform : public ToolkitPlatform {
   int flushes = 0;
   int canvasWidth = 800;
   int canvasHeight = 600;
+  float canvasScale = 1;
+  std::optional<std::pair<int, int>> canvasMinimum;  // the last SetCanvasMinimumSize
+  std::vector<std::string> filesLoaded;              // every LoadImageFile and LoadFontFile path
+  std::vector<std::string> missingFiles;             // paths that load as null
+  std::vector<ImageRef> imagesMade;                  // by ImageFromPixels
+  PixelRect imageFileSize{0, 0, 16, 16};             // the pictures' width and height
   // Calls of what only the gadgets' newer options use (held button, sizes, keys, the clipboard,
   // clipping, plain rectangles, colours, blending, picture parts). Not the wheel's steps nor the
   // keyboard events: the frame takes those once as it begins, for every gadget.

@@ -52,6 +52,20 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual int WheelSteps() { return 0; }
   virtual int CanvasWidth() { return 0; }
   virtual int CanvasHeight() { return 0; }
+  // Real pixels per canvas unit, for what is drawn smooth at the screen's density.
+  virtual float CanvasScale() { return 1; }
+  // The least size that the program's window may be made, in canvas units.
+  virtual void SetCanvasMinimumSize(int /*width*/, int /*height*/) {}
+  // A picture (kImageAutoFlags) or a font of that size in pixels, from a file that a theme names;
+  // null where the platform cannot load one.
+  virtual ImageRef LoadImageFile(const std::string& /*path*/) { return nullptr; }
+  virtual FontRef LoadFontFile(const std::string& /*path*/, int /*sizePixels*/) { return nullptr; }
+  // A one-frame picture of straight RGBA pixels (width x height x 4 bytes), drawn unfiltered;
+  // null where the platform cannot make one.
+  virtual ImageRef ImageFromPixels(int /*width*/, int /*height*/,
+                                   std::vector<std::uint8_t> /*pixels*/) {
+    return nullptr;
+  }
   virtual int ImageWidth(const TImage* /*image*/) { return 0; }  // of one frame
   virtual int ImageHeight(const TImage* /*image*/) { return 0; }
   virtual int ImageFrames(const TImage* /*image*/) { return 0; }
