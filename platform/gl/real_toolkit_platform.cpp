@@ -38,8 +38,10 @@ class RealPlatform final : public ToolkitPlatform {
   void SetCanvasMinimumSize(int width, int height) override {
     brindlecove::SetCanvasMinimumSize(width, height);
   }
-  ImageRef LoadImageFile(const std::string& path) override {
-    return LoadImage(path, kImageAutoFlags);
+  ImageRef LoadImageFile(const std::string& path, int cellWidth, int cellHeight,
+                         int cells) override {
+    if (cells <= 0) return LoadImage(path, kImageAutoFlags);
+    return LoadImageStrip(path, cellWidth, cellHeight, 0, cells, kImageAutoFlags);
   }
   FontRef LoadFontFile(const std::string& path, int sizePixels) override {
     return LoadImageFont(path, sizePixels, 0);

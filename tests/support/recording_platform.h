@@ -88,8 +88,10 @@ class RecordingPlatform : public ToolkitPlatform {
   int CanvasHeight() override;
   float CanvasScale() override { return canvasScale; }
   void SetCanvasMinimumSize(int width, int height) override;
-  // A picture of imageFileSize, or null for a path in missingFiles; each path asked is recorded.
-  ImageRef LoadImageFile(const std::string& path) override;
+  // A picture of imageFileSize (or of the cells asked for), or null for a path in missingFiles;
+  // each path asked is recorded.
+  ImageRef LoadImageFile(const std::string& path, int cellWidth = 0, int cellHeight = 0,
+                         int cells = 0) override;
   // A font whose every unit advances half the size, the size high, or null as for pictures.
   FontRef LoadFontFile(const std::string& path, int sizePixels) override;
   // As the real platform makes it; each is kept in imagesMade.

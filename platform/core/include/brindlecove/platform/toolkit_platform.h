@@ -56,9 +56,13 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual float CanvasScale() { return 1; }
   // The least size that the program's window may be made, in canvas units.
   virtual void SetCanvasMinimumSize(int /*width*/, int /*height*/) {}
-  // A picture (kImageAutoFlags) or a font of that size in pixels, from a file that a theme names;
-  // null where the platform cannot load one.
-  virtual ImageRef LoadImageFile(const std::string& /*path*/) { return nullptr; }
+  // A picture (kImageAutoFlags), with cells frames of cellWidth x cellHeight taken row by row
+  // when cells is above 0, or a font of that size in pixels, from a file that a theme names; null
+  // where the platform cannot load one.
+  virtual ImageRef LoadImageFile(const std::string& /*path*/, int /*cellWidth*/ = 0,
+                                 int /*cellHeight*/ = 0, int /*cells*/ = 0) {
+    return nullptr;
+  }
   virtual FontRef LoadFontFile(const std::string& /*path*/, int /*sizePixels*/) { return nullptr; }
   // A one-frame picture of straight RGBA pixels (width x height x 4 bytes), drawn unfiltered;
   // null where the platform cannot make one.
