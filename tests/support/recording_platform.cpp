@@ -84,15 +84,17 @@ void RecordingPlatform::SetCanvasMinimumSize(int width, int height) {
   canvasMinimum = {width, height};
 }
 
-ImageRef RecordingPlatform::LoadImageFile(const std::string& path) {
+ImageRef RecordingPlatform::LoadImageFile(const std::string& path, int cellWidth, int cellHeight,
+                                          int cells) {
   filesLoaded.push_back(path);
   if (std::find(missingFiles.begin(), missingFiles.end(), path) != missingFiles.end())
     return nullptr;
   auto image = std::make_shared<TImage>();
-  image->width = imageFileSize.width;
-  image->height = imageFileSize.height;
-  image->frames = 1;
-  image->pixels.assign(static_cast<std::size_t>(image->width) * image->height * 4, 255);
+  image->width = cells > 0 ? cellWidth : imageFileSize.width;
+  image->height = cells > 0 ? cellHeight : imageFileSize.height;
+  image->frames = cells > 0 ? cells : 1;
+  image->pixels.assign(static_cast<std::size_t>(image->width) * image->height * image->frames * 4,
+                       255);
   return image;
 }
 
