@@ -42,7 +42,10 @@ class PlacedPointer final : public ToolkitPlatform {
   int CanvasWidth() override { return real_.CanvasWidth(); }
   int CanvasHeight() override { return real_.CanvasHeight(); }
   float CanvasScale() override { return real_.CanvasScale(); }
-  ImageRef LoadImageFile(const std::string& path) override { return real_.LoadImageFile(path); }
+  ImageRef LoadImageFile(const std::string& path, int cellWidth, int cellHeight,
+                         int cells) override {
+    return real_.LoadImageFile(path, cellWidth, cellHeight, cells);
+  }
   FontRef LoadFontFile(const std::string& path, int sizePixels) override {
     return real_.LoadFontFile(path, sizePixels);
   }
