@@ -5,7 +5,7 @@
 # packages come without their recommendations, so cmake brings no make with it.
 brindlecove_build_packages=(
   cmake ninja-build make g++ pkg-config libsdl2-dev libepoxy-dev libpng-dev zlib1g-dev
-  libfreetype-dev
+  libfreetype-dev libtomlplusplus-dev
 )
 # Testing, fuzzing, checking the code and benchmarking, on top of the build packages.
 brindlecove_test_packages=(
