@@ -82,7 +82,7 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
                                                    const std::shared_ptr<TGadget>& newParent);
 
   std::size_t maxVisibleRows = 8;
-  TGadgetCallback OnChange;         // after the chosen item changed
+  TSignal OnChange;                 // after the chosen item changed
   TBackground face;                 // drawn without a strip
   std::optional<Color> arrowColor;  // unset: the current colour
 

@@ -11,17 +11,13 @@
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/look.h"
+#include "brindlecove/gadgets/signal.h"
 #include "brindlecove/platform/refs.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
 
-class TGadget;
-
-// Called with the gadget it belongs to; the int it returns is ignored. Any callable serves: a
-// plain function, a capturing lambda, a bound member function.
-using TGadgetCallback = std::function<int(TGadget&)>;
 // Calls the callback with the gadget, unless it is unset; safe for a callback that replaces or
 // clears its own field.
 BRINDLECOVE_GADGETS_EXPORT void RunCallback(const TGadgetCallback& callback, TGadget& gadget);
@@ -156,8 +152,8 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   std::uint8_t dragDrop = 0;         // a slider's knob can be dragged
   std::uint8_t dragged = 0;          // a slider's knob is being dragged (TSlider::Dragging)
   std::uint8_t flag = 0;             // 1: initialised without an image, never drawn
-  TGadgetCallback OnClick;           // on each press inside; unset: not called
-  TGadgetCallback OnSwitch;          // on a press that turns switch_ on, before OnClick
+  TSignal OnClick;                   // on each press inside; unset: not called
+  TSignal OnSwitch;                  // on a press that turns switch_ on, before OnClick
   ImageRef gfx;                      // the frames that the gadget's type draws
   std::u16string toolTipp;           // shown by a window whose showTooltips is set
   ImageRef toolTippGfx;              // drawn behind toolTipp by such a window

@@ -112,8 +112,8 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   static std::shared_ptr<TListBox> CreateListBox(float x, float y, float w, float h, ImageRef image,
                                                  const std::shared_ptr<TGadget>& newParent);
 
-  TGadgetCallback OnSelect;     // after a press or Select changed the selection
-  TGadgetCallback OnItemPress;  // after every press on an item, changed or not
+  TSignal OnSelect;     // after a press or Select changed the selection
+  TSignal OnItemPress;  // after every press on an item, changed or not
   // Behind the rows.
   TBackground background = TBackground::OfColors(Color::Rgb(30, 32, 38), Color::Rgb(70, 76, 88));
   // Unset: none.

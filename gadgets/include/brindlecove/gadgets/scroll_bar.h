@@ -80,7 +80,7 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   float minThumb = 16;                                   // the thumb's shortest length, in pixels
   float step = 20;                                       // what one Step moves
   std::uint8_t vertical = 1;
-  TGadgetCallback OnScroll;  // after each change of the offset
+  TSignal OnScroll;  // after each change of the offset
   // false: Tab passes the bar by, since the gadget that owns it takes the keys (a list box's).
   bool tabStop = true;
 

@@ -64,7 +64,7 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   double step = 0;  // the value is minValue plus whole steps, or maxValue; 0: any value
   double page = 0;  // what a press on the track moves
   double value = 0;
-  TGadgetCallback OnChange;  // after each change of value
+  TSignal OnChange;  // after each change of value
 
  private:
   void Press(float px, float py);

@@ -67,7 +67,7 @@ class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
   static std::shared_ptr<TTabs> CreateTabs(float x, float y, float w, float h, ImageRef image,
                                            const std::shared_ptr<TGadget>& newParent);
 
-  TGadgetCallback OnChange;  // after the active tab changed
+  TSignal OnChange;  // after the active tab changed
   float tabHeight = 24;
   float tabPadding = 8;  // beside each title, on either side
   // Behind each tab but the active one.

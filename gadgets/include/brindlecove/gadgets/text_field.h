@@ -72,8 +72,8 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   Color placeholderColor = Color::Rgb(130, 136, 150);
   Color selectionColor = Color::Rgb(60, 100, 170);
   int caretBlinkFrames = 30;  // shown this many frames, hidden as many; 0: always shown
-  TGadgetCallback OnChange;   // after every edit that changed the text
-  TGadgetCallback OnSubmit;   // Enter; while unset, Enter goes to the window's default button
+  TSignal OnChange;           // after every edit that changed the text
+  TSignal OnSubmit;           // Enter; while unset, Enter goes to the window's default button
 
  private:
   struct PointerPress {
