@@ -47,7 +47,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -56,12 +55,16 @@
 #include <vector>
 
 #include "brindlecove/gadgets/theme.h"
+#include "brindlecove/platform/result.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "platform/core/asset_file.h"
 
 namespace brindlecove {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uint64_t kMaxThemeFileBytes = std::uint64_t{1} << 20;
 
 constexpr std::array<std::string_view, kThemeRoles> kPartNames = {
     "window", "title-bar", "button",    "checkbox", "radio",   "track",  "knob",      "fill",
@@ -162,12 +165,15 @@ std::optional<Color> ParseColor(std::string_view text) {
   return Color::Rgba(channels[0], channels[1], channels[2], channels[3]);
 }
 
-// "Error while parsing string: ..." reads as "syntax error in string: ...".
+// "Error while parsing string: ..." reads as "syntax error in string: ...", and the parser's other
+// complaints as "syntax error: ...".
 std::string SyntaxMessage(std::string_view description) {
   constexpr std::string_view kPrefix = "Error while parsing ";
   if (description.substr(0, kPrefix.size()) == kPrefix)
     return "syntax error in " + std::string(description.substr(kPrefix.size()));
-  return "syntax error: " + std::string(description);
+  std::string text(description);
+  if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z') text.front() += 'a' - 'A';
+  return "syntax error: " + text;
 }
 
 // The nodes of a value for all sides, [all], [x, y] or [left, top, right, bottom], as left, top,
@@ -570,42 +576,21 @@ bool Reader::LoadFiles() {
   return true;
 }
 
-// The whole file as bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadWhole(const std::string& path, std::string& why) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) {
-    why = "is a folder, not a theme file";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = fs::exists(path, error) ? "cannot be read" : "does not exist";
-    return std::nullopt;
-  }
-  std::string text;
-  std::array<char, 4096> buffer{};
-  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
-    text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-    if (in.eof()) break;
-  }
-  if (in.bad()) {
-    why = "cannot be read";
-    return std::nullopt;
-  }
-  return text;
-}
-
 }  // namespace
 
 ThemeLoad LoadThemeFile(const std::string& path, const TTheme& base) {
   ThemeLoad result;
-  std::string why;
-  const std::optional<std::string> text = ReadWhole(path, why);
-  if (!text) {
-    result.error = ThemeError{path, 0, 0, "the theme file " + why};
+  // Only an ordinary file of a sane size: the watcher reads it every time it changes, in the
+  // middle of a frame, and a FIFO or a device must not stall the program.
+  AssetFileRules rules;
+  rules.maxBytes = kMaxThemeFileBytes;
+  const Result<std::vector<std::uint8_t>> bytes = ReadAssetFile(path, rules);
+  if (!bytes) {
+    result.error = ThemeError{path, 0, 0, "cannot read the theme file: " + bytes.reason()};
     return result;
   }
-  toml::parse_result parsed = toml::parse(std::string_view(*text), std::string_view(path));
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  toml::parse_result parsed = toml::parse(text, std::string_view(path));
   if (!parsed) {
     const toml::parse_error& error = parsed.error();
     result.error = ThemeError{path, static_cast<int>(error.source().begin.line),
