@@ -1,9 +1,12 @@
 #include "brindlecove/gadgets/frame_context.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "brindlecove/platform/toolkit_platform.h"
+#include "gadgets/theme/painter.h"
+#include "gadgets/theme/theme_watch.h"
 
 namespace brindlecove {
 namespace {
@@ -42,6 +45,9 @@ void TFrameContext::BeginFrame() {
   // A program may have put its own hook in place of the toolkit's.
   if (!platform_.HasFrameEndHook()) HookFrameEnd(platform_);
   lastRoots_ = std::exchange(roots_, {});
+  const auto now = std::chrono::steady_clock::now();
+  frameSeconds_ = std::chrono::duration<double>(now - made_).count();
+  if (themeWatch_) PollThemeFile(now);
   focus_.Update();
   if (const int steps = platform_.WheelSteps(); steps != 0) DeliverWheel(steps);
 }
@@ -111,6 +117,38 @@ void TFrameContext::ReleasePointer(const TGadget& gadget) {
   if (captured_ != &gadget) return;
   captured_ = nullptr;
   capturedRef_.reset();
+}
+
+void TFrameContext::SetTheme(TTheme theme) {
+  theme_ = std::move(theme);
+  ++themeRevision_;
+}
+
+void TFrameContext::WatchThemeFile(const std::string& path) {
+  themeWatch_.reset();
+  themeError_.reset();
+  if (path.empty()) return;
+  themeWatch_ = std::make_unique<ThemeWatch>(path, theme_);
+  PollThemeFile(std::chrono::steady_clock::now());
+}
+
+void TFrameContext::PollThemeFile(std::chrono::steady_clock::time_point now) {
+  std::optional<ThemeLoad> load = themeWatch_->Poll(now);
+  if (!load) return;
+  if (load->theme) {
+    SetTheme(std::move(*load->theme));
+    themeError_.reset();
+    return;
+  }
+  if (load->error) {
+    themeError_ = load->error;
+    std::fprintf(stderr, "%s\n", themeError_->Message().c_str());
+  }
+}
+
+TPainter& TFrameContext::Painter() {
+  if (!painter_) painter_ = std::make_unique<TPainter>();
+  return *painter_;
 }
 
 void TFrameContext::Pressed(TGadget& gadget) {

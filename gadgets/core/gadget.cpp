@@ -1,5 +1,7 @@
 #include "brindlecove/gadgets/gadget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "brindlecove/gadgets/background.h"
@@ -108,6 +110,64 @@ void TGadget::DrawKeeping(ToolkitPlatform& platform) {
 
 void TGadget::AddLook(LookKey& look) const {
   look.Add(pos).Add(size).Add(state).Add(switch_).Add(enabled).Add(flag).Add(gfx.get());
+  if (!look_.themed) return;
+  const TFrameContext& frame = FrameContext();
+  look.Add(frame.ThemeRevision()).Add(LookState()).Add(look_.from).Add(FadeShare());
+}
+
+void TGadget::UseTheme(bool on) {
+  look_.themed = on;
+  if (on && !gfx) flag = 0;
+  Redraw();
+}
+
+ThemeState TGadget::LookState() const {
+  if (enabled == 0) return ThemeState::kDisabled;
+  if (state == 2) return ThemeState::kPressed;
+  if (switch_ != 0) return ThemeState::kChecked;
+  if (state == 1) return ThemeState::kHover;
+  return HasFocus() ? ThemeState::kFocused : ThemeState::kNormal;
+}
+
+float TGadget::FadeShare() const {
+  const double fade = FrameContext().Theme().transition;
+  if (look_.since < 0 || !(fade > 0)) return 1;
+  const double share = (FrameContext().FrameSeconds() - look_.since) / fade;
+  return static_cast<float>(std::clamp(share, 0.0, 1.0));
+}
+
+namespace {
+
+Color Mix(Color from, Color to, float share) {
+  const auto mix = [share](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+std::optional<Color> Mix(const std::optional<Color>& from, const std::optional<Color>& to,
+                         float share) {
+  if (!from || !to) return share < 1 && from ? from : to;
+  return Mix(*from, *to, share);
+}
+
+}  // namespace
+
+ThemeColors TGadget::LookColors(ThemeRole role) {
+  const TFrameContext& frame = FrameContext();
+  const ThemeState now = LookState();
+  if (now != look_.to) {
+    look_.from = look_.to;
+    look_.to = now;
+    look_.since = frame.FrameSeconds();
+  }
+  const TGadgetStyle& style = frame.Theme().Style(role);
+  const ThemeColors target = style.Colors(look_.to);
+  const float share = FadeShare();
+  if (share >= 1) return target;
+  const ThemeColors start = style.Colors(look_.from);
+  return {Mix(start.fill, target.fill, share), Mix(start.border, target.border, share),
+          Mix(start.text, target.text, share)};
 }
 
 void TGadget::SwapVisible() {

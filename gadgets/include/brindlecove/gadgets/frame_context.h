@@ -2,8 +2,12 @@
 // routed to the gadgets that it is for.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "brindlecove/gadgets/background.h"
@@ -11,9 +15,12 @@
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/gadgets/popup_layer.h"
+#include "brindlecove/gadgets/theme.h"
 
 namespace brindlecove {
 
+class TPainter;
+class ThemeWatch;
 class ToolkitPlatform;
 
 // One per canvas, reached through FrameContext(): the popup layer, the keyboard focus, the clip
@@ -81,6 +88,25 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   // toolkit took the pointer. TGadget::UpdateGadget calls it; a type with its own step too.
   void Pressed(TGadget& gadget);
 
+  // The canvas's theme, which gadgets with the built-in look draw from (TGadget::UseTheme);
+  // TTheme::Dark() as made.
+  const TTheme& Theme() const { return theme_; }
+  // Puts the theme in force; every gadget with the built-in look draws in it from then on.
+  void SetTheme(TTheme theme);
+  // Counts the themes put in force, for a look that must be drawn again when it changes.
+  std::uint64_t ThemeRevision() const { return themeRevision_; }
+  // Reads a theme from the TOML file now, over the theme in force, and again as a frame begins
+  // whenever the file has been saved since (looked at four times a second at most). A file that
+  // fails to load leaves the theme in force: its error is ThemeFileError() and is told once on
+  // stderr. An empty path stops the watching.
+  void WatchThemeFile(const std::string& path);
+  // The last theme file's fault; none once a file loads.
+  const std::optional<ThemeError>& ThemeFileError() const { return themeError_; }
+  // Seconds from the context's making to the frame's beginning: what a fade is timed by.
+  double FrameSeconds() const { return frameSeconds_; }
+  // What the built-in look is drawn with.
+  TPainter& Painter();
+
   // While a window's update or drawing runs, FrameContext() answers this context at once rather
   // than asking the platform for each gadget.
   class BRINDLECOVE_GADGETS_EXPORT Pass {
@@ -134,7 +160,16 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   void FinishFrame();
   void NoteRoot(TGadget& window);
 
+  void PollThemeFile(std::chrono::steady_clock::time_point now);
+
   ToolkitPlatform& platform_;
+  TTheme theme_ = TTheme::Dark();
+  std::uint64_t themeRevision_ = 0;
+  std::unique_ptr<ThemeWatch> themeWatch_;
+  std::optional<ThemeError> themeError_;
+  std::unique_ptr<TPainter> painter_;
+  std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
+  double frameSeconds_ = 0;
   TPopupLayer popups_;
   TKeyboardFocus focus_;
   std::vector<GadgetRect> clips_;  // the enclosing clips of nested ClipScopes, innermost last

@@ -12,6 +12,7 @@
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/look.h"
 #include "brindlecove/gadgets/signal.h"
+#include "brindlecove/gadgets/theme.h"
 #include "brindlecove/platform/refs.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/vector2/vector2.h"
@@ -60,6 +61,11 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   void KeepDrawing(bool keep = true) { kept_.keeping = keep ? Keeping::kKept : Keeping::kFresh; }
   // The next draw runs Draw again.
   void Redraw() { kept_.redraw = true; }
+  // The built-in look (theme.h): the gadget draws from its canvas's theme where it has no picture
+  // (and, unlike one made so, is drawn without one). Off as made, so that a gadget made as before
+  // draws as before; the one-line forms (TWindow::Add) turn it on.
+  void UseTheme(bool on = true);
+  bool Themed() const { return look_.themed; }
   virtual void SwapVisible();
   virtual void SetVisible(std::uint8_t b);  // stores b as given
   virtual void SwapEnabled();
@@ -159,6 +165,12 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   ImageRef toolTippGfx;              // drawn behind toolTipp by such a window
 
  protected:
+  // With the built-in look: the state to show now. The base's, most telling first: disabled,
+  // pressed (state 2), checked (switch_ on), over (state 1), focused, normal.
+  virtual ThemeState LookState() const;
+  // The part's colours in LookState, faded from those of the state before over the theme's
+  // transition time; Draw asks it, and AddLook folds the fade into the look.
+  ThemeColors LookColors(ThemeRole role);
   // The opening of every pointer step: begins the frame if no one has, reads the pointer, follows
   // the parent and hit-tests (Contains and PointerReaches).
   PointerHit TrackPointer();
@@ -189,8 +201,19 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
     bool redraw = false;
   };
 
+  // The built-in look: whether it is on, and the fade between the last two states shown.
+  struct ThemeLook {
+    bool themed = false;
+    ThemeState from = ThemeState::kNormal;
+    ThemeState to = ThemeState::kNormal;
+    double since = -1;  // FrameSeconds when `to` began; below 0: no fade has begun
+  };
+  // How far the fade has come, 0 to 1.
+  float FadeShare() const;
+
   LayoutMemory layout_;
   KeptState kept_;
+  ThemeLook look_;
   bool drawsWithoutPicture_ = false;
 };
 

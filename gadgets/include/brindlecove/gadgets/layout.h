@@ -10,6 +10,7 @@
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/padding.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
@@ -20,16 +21,6 @@ enum class LayoutKind : std::uint8_t { kRow, kColumn, kGrid };
 enum class LayoutAlign : std::uint8_t { kStart, kCentre, kEnd, kFill };
 // An item's own alignment across: the layout's itemAlign, or one of LayoutAlign's.
 enum class ItemAlign : std::uint8_t { kAsLayout, kStart, kCentre, kEnd, kFill };
-
-// Room kept free inside the container's edges, in pixels.
-struct LayoutPadding {
-  float left = 0;
-  float top = 0;
-  float right = 0;
-  float bottom = 0;
-
-  static LayoutPadding All(float room) { return {room, room, room, room}; }
-};
 
 // How the whole layout works. The main axis is x for rows and grids, y for columns; across is
 // the other one.

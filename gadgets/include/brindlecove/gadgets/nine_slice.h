@@ -26,6 +26,7 @@ struct NineSlice {
   int bottom = 0;
   SliceFill edges = SliceFill::kStretch;
   SliceFill centre = SliceFill::kStretch;
+  bool operator==(const NineSlice&) const = default;
 };
 
 // The slices as part of a gadget's look (look.h), for a type that draws its picture by them.

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "brindlecove/gadgets/export.h"
-#include "brindlecove/gadgets/layout.h"
 #include "brindlecove/gadgets/nine_slice.h"
+#include "brindlecove/gadgets/padding.h"
 #include "brindlecove/platform/color.h"
 #include "brindlecove/platform/refs.h"
 
