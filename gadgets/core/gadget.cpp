@@ -10,6 +10,7 @@
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/theme/painter.h"
 
 namespace brindlecove {
 namespace {
@@ -28,8 +29,20 @@ class KeepingScope {
   ToolkitPlatform& platform_;
 };
 
-// One pixel just outside the gadget's rectangle.
+// One pixel just outside the gadget's rectangle; with the built-in look, the theme's rounded
+// ring, a pixel clear of the gadget.
 void DrawFocusRing(const TGadget& gadget) {
+  if (gadget.Themed()) {
+    const TGadgetStyle& style = FrameContext().Theme().Style(ThemeRole::kFocusRing);
+    const std::optional<Color> colour = style.Colors(ThemeState::kNormal).border;
+    const float width = std::max(style.borderWidth, 1.0F);
+    const float out = width + 1;
+    FrameContext().Painter().StrokeBox({gadget.pos.x - out, gadget.pos.y - out,
+                                        gadget.size.x + 2 * out, gadget.size.y + 2 * out},
+                                       style.cornerRadius + out, width,
+                                       colour.value_or(KeyboardFocus().ringColor));
+    return;
+  }
   TBackground ring;
   ring.border = KeyboardFocus().ringColor;
   ring.Draw({gadget.pos.x - 1, gadget.pos.y - 1, gadget.size.x + 2, gadget.size.y + 2});

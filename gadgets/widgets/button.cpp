@@ -107,6 +107,10 @@ void TButton::JoinGroup(std::shared_ptr<TRadioGroup> group) {
 }
 
 void TButton::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   const int base = hover == 0 ? state - 1 : state;
   int frame = 0;
   if (typ == Kind::kPush) {

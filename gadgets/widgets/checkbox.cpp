@@ -39,6 +39,10 @@ bool TCheckbox::TakeKey(const KeyboardEvent& event) {
 }
 
 void TCheckbox::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   const int frames = ActivePlatform().ImageFrames(gfx.get());
   const int onFrame = frames == 2 ? 1 : 2;
   const int offFrame = frames != 2 && state != 0 ? 1 : 0;
@@ -87,6 +91,9 @@ GadgetRect TCheckbox::CaptionRect() const {
 }
 
 Vector2 TCheckbox::BoxSize() const {
+  // The built-in box keeps a size that reads as a box whatever the gadget's height.
+  constexpr float kThemedBox = 18;
+  if (Themed()) return Vec2ICreate(kThemedBox, kThemedBox);
   ToolkitPlatform& platform = ActivePlatform();
   const int width = platform.ImageWidth(gfx.get());
   const int height = platform.ImageHeight(gfx.get());

@@ -83,6 +83,14 @@ void TDropdown::Update(int hitCount) {
   PlaceList();
 }
 
+void TDropdown::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
+  TButton::Draw();
+}
+
 void TDropdown::DrawButton(int frame) {
   if (gfx) {
     DrawGadgetPicture(gfx.get(), frame, slices, pos.x, pos.y, size.x, size.y);
@@ -141,6 +149,8 @@ bool TDropdown::IsOpen() const {
 
 void TDropdown::Open() {
   if (ChoiceCount() == 0) return;
+  // The list wears the dropdown's look.
+  if (list_->Themed() != Themed()) list_->UseTheme(Themed());
   closing_ = false;
   PlaceList();
   if (chosen_) {

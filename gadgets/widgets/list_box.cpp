@@ -10,6 +10,7 @@
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/theme/look_draw.h"
 #include "gadgets/widgets/gadget_keys.h"
 #include "gadgets/widgets/list_items.h"
 
@@ -75,6 +76,10 @@ bool TListBox::TakeWheel(int steps) {
 }
 
 void TListBox::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   background.Draw({pos.x, pos.y, size.x, size.y});
   const GadgetRect rows = RowsRect();
   {
@@ -300,6 +305,11 @@ std::optional<std::size_t> TListBox::ItemAt(float px, float py) const {
 }
 
 GadgetRect TListBox::InnerRect() const {
+  if (Themed()) {
+    const TGadgetStyle& style = FrameContext().Theme().Style(ThemeRole::kList);
+    return look::Inset(look::Inset({pos.x, pos.y, size.x, size.y}, style.borderWidth),
+                       style.padding);
+  }
   return background.Inside({pos.x, pos.y, size.x, size.y});
 }
 
@@ -330,6 +340,11 @@ void TListBox::Resize(float w, float h) {
 }
 
 float TListBox::HeightForRows(std::size_t rows) const {
+  if (Themed()) {
+    const TGadgetStyle& style = FrameContext().Theme().Style(ThemeRole::kList);
+    return static_cast<float>(rows) * RowStep() + 2 * style.borderWidth + style.padding.top +
+           style.padding.bottom;
+  }
   const float border = background.border ? std::max(0.0F, background.borderWidth) : 0.0F;
   return static_cast<float>(rows) * RowStep() + 2 * border;
 }

@@ -30,6 +30,10 @@ void TProgressBar::Update(int hitCount) {
 }
 
 void TProgressBar::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   track.Draw({pos.x, pos.y, size.x, size.y});
   const GadgetRect filled = FilledRect();
   if (filled.width > 0 && filled.height > 0) fill.Draw(filled);

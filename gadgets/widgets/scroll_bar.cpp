@@ -108,6 +108,10 @@ bool TScrollBar::TakeKey(const KeyboardEvent& event) {
 }
 
 void TScrollBar::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   track.Draw({pos.x, pos.y, size.x, size.y});
   if (!Needed()) return;
   (dragging_ || overThumb_ ? thumbActive : thumb).Draw(ThumbRect());

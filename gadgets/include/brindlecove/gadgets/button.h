@@ -135,8 +135,13 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // so one small picture skins buttons of any size. Unset: stretched whole.
   std::optional<NineSlice> slices;
 
+ protected:
+  // A push button is never checked, whatever its switch_ says.
+  ThemeState LookState() const override;
+
  private:
   void UpdatePressAndRelease(int hitCount);
+  void DrawThemed();
 
   std::shared_ptr<TRadioGroup> group_;
   bool pressedHere_ = false;   // the left button went down over the button and is still held

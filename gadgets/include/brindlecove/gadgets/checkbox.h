@@ -54,7 +54,12 @@ class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
   std::optional<Color> color;  // the caption's; unset: the current colour
   float gap = 4;               // between box and caption
 
+ protected:
+  // Checked before pressed, so that a press that turns it on shows the tick at once.
+  ThemeState LookState() const override;
+
  private:
+  void DrawThemed();
   Vector2 BoxSize() const;
   Vector2 CaptionSize() const;
 

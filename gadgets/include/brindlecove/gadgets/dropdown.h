@@ -41,6 +41,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
 
   // The button's update; while open, also presses outside, and the list's place.
   void Update(int hitCount) override;
+  // The button's drawing, or the built-in look (Themed).
+  void Draw() override;
   // The strip's frame, or face without one; then the caption and the arrow.
   void DrawButton(int frame) override;
   // Closes the list and sets the choices and the chosen one (past the end: none), without
@@ -86,7 +88,12 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
   TBackground face;                 // drawn without a strip
   std::optional<Color> arrowColor;  // unset: the current colour
 
+ protected:
+  // Pressed while the list is open.
+  ThemeState LookState() const override;
+
  private:
+  void DrawThemed();
   void Picked();
   void DrawArrow() const;
 

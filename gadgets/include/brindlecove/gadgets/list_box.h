@@ -128,7 +128,12 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   // false: Tab passes the list by, since the gadget that shows it takes the keys (a dropdown's).
   bool tabStop = true;
 
+ protected:
+  // Disabled, focused or normal: the pointer's row and the chosen ones show on their own.
+  ThemeState LookState() const override;
+
  private:
+  void DrawThemed();
   // The keyboard's item is outlined, like the focus ring, only once the keyboard is in use.
   bool CursorShown() const;
   float RowStep() const;

@@ -45,6 +45,13 @@ class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
   double minValue = 0;
   double maxValue = 0;
   double value = 0;  // kept within the range by SetValue and InitProgressBar
+
+ protected:
+  // Disabled or normal: a bar shows no pointer or switch.
+  ThemeState LookState() const override;
+
+ private:
+  void DrawThemed();
 };
 
 }  // namespace brindlecove

@@ -84,7 +84,12 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollBar : public TGadget {
   // false: Tab passes the bar by, since the gadget that owns it takes the keys (a list box's).
   bool tabStop = true;
 
+ protected:
+  // The thumb's: pressed while dragged, hover while the pointer is over it.
+  ThemeState LookState() const override;
+
  private:
+  void DrawThemed();
   float TrackLength() const { return vertical != 0 ? size.y : size.x; }
   ScrollSpan Thumb() const;
   void Press(float along);
