@@ -58,6 +58,10 @@ bool TSlider::TakeKey(const KeyboardEvent& event) {
 }
 
 void TSlider::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   ToolkitPlatform& platform = ActivePlatform();
   platform.DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, 0);
   if (!knobGfx) return;

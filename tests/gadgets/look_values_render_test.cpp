@@ -25,6 +25,7 @@
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/progress_bar.h"
 #include "brindlecove/gadgets/scroll_bar.h"
+#include "brindlecove/gadgets/slider.h"
 #include "tests/gadgets/gadget_canvas_test.h"
 
 namespace brindlecove::testing {
@@ -107,6 +108,13 @@ GadgetRef Checkbox() {
   box->InitCheckbox("Check");
   box->UseTheme();
   return box;
+}
+
+GadgetRef Slider() {
+  auto slider = TSlider::CreateSlider(10, 20, 100, 20, nullptr, nullptr);
+  slider->InitSlider(nullptr, 0, 0, 100, 1, 50);
+  slider->UseTheme();
+  return slider;
 }
 
 GadgetRef ProgressBar() {
@@ -222,6 +230,13 @@ std::vector<Probe> CheckboxProbes(bool tick, std::optional<ThemeState> caption =
   return probes;
 }
 
+std::vector<Probe> SliderProbes() {
+  return {{60, 30, kKnob, kFillAt},
+          {60, 22, kKnob, kBorderOrFillAt},
+          {100, 30, kTrack, kFillAt},
+          {25, 30, kFill, kFillAt}};
+}
+
 std::vector<Probe> ScrollProbes() {
   return {{16, 13, kKnob, kFillAt}, {12.5F, 13, kKnob, kBorderOrFillAt}, {16, 45, kTrack, kFillAt}};
 }
@@ -276,6 +291,11 @@ std::vector<LookCase> Cases() {
       {"Checkbox", "Disabled", Checkbox, kDisabled, Disable, CheckboxProbes(false, {}, kCheckbox)},
       {"Checkbox", "Checked", Checkbox, kChecked, SwitchOn, CheckboxProbes(true)},
       {"Checkbox", "CheckedByAPress", Checkbox, kChecked, PressAt(19, 22), CheckboxProbes(true)},
+      {"Slider", "Normal", Slider, kNormal, nullptr, SliderProbes()},
+      {"Slider", "Hover", Slider, kHover, Over(60, 30), SliderProbes()},
+      {"Slider", "Pressed", Slider, kPressed, PressAt(60, 30), SliderProbes()},
+      {"Slider", "Focused", Slider, kFocused, Focus, SliderProbes()},
+      {"Slider", "Disabled", Slider, kDisabled, Disable, SliderProbes()},
       {"Progress",
        "Normal",
        ProgressBar,
@@ -422,8 +442,8 @@ TEST_P(LookDifferTest, EveryStateLooksItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Look, LookDifferTest,
                          ::testing::Combine(::testing::Values("Push", "Switch", "Radio", "Checkbox",
-                                                              "Progress", "Scroll", "Dropdown",
-                                                              "List"),
+                                                              "Slider", "Progress", "Scroll",
+                                                              "Dropdown", "List"),
                                             ::testing::Values(1, 2)),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "AtScale" +
@@ -505,6 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Edge{"Push", PushButton, 10, 10, 4, 4, kButton, kBorderAt},
                       Edge{"Radio", RadioButton, 10, 13, 4, 4, kRadio, kBorderAt},
                       Edge{"Checkbox", Checkbox, 10, 13, 3, 3, kCheckbox, kBorderAt},
+                      Edge{"Slider", Slider, 51, 21, 4, 4, kKnob, kFillAt},
                       Edge{"Progress", ProgressBar, 107, 20, 3, 3, kTrack, kFillAt},
                       Edge{"Scroll", ScrollBar, 10, 52, 3, 3, kTrack, kFillAt},
                       Edge{"Dropdown", Dropdown, 10, 10, 4, 4, kButton, kBorderAt},

@@ -66,7 +66,12 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   double value = 0;
   TSignal OnChange;  // after each change of value
 
+ protected:
+  // Pressed while the knob is dragged; switch_ plays no part.
+  ThemeState LookState() const override;
+
  private:
+  void DrawThemed();
   void Press(float px, float py);
   void Drag(float px, float py);
   bool KnobContains(float px, float py) const;
