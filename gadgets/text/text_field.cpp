@@ -53,6 +53,7 @@ TTextField::TTextField() : edit_(std::make_unique<TextEdit>()) {
 TTextField::~TTextField() = default;
 
 void TTextField::Update(int hitCount) {
+  TakeBound();
   ++frame_;
   if (enabled == 0 || visible == 0) {
     FrameContext().ReleasePointer(*this);
@@ -135,6 +136,7 @@ bool TTextField::RunKey(const EditCommand& command) {
 void TTextField::Changed(bool changed) {
   if (!changed) return;
   ++revision_;
+  if (bound_ != nullptr) *bound_ = Text();
   RunCallback(OnChange, *this);
 }
 

@@ -24,6 +24,7 @@ TCheckbox::TCheckbox() {
 }
 
 void TCheckbox::Update(int hitCount) {
+  TakeBound();
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
 }

@@ -66,6 +66,7 @@ TDropdown::~TDropdown() {
 }
 
 void TDropdown::Update(int hitCount) {
+  TakeBound();
   TButton::Update(hitCount);
   if (!IsOpen()) return;
   if (enabled == 0 || visible == 0) {
@@ -140,6 +141,7 @@ void TDropdown::Choose(std::size_t index) {
   if (chosen_ == index) return;
   chosen_ = index;
   SetCaption(ChosenText());
+  WriteBound();
   RunCallback(OnChange, *this);
 }
 

@@ -25,6 +25,7 @@ TProgressBar::TProgressBar() {
 }
 
 void TProgressBar::Update(int hitCount) {
+  if (bound_ != nullptr && *bound_ != value) SetValue(*bound_);
   if (enabled == 0 || visible == 0) return;
   UpdateGadget(hitCount);
 }

@@ -1,13 +1,17 @@
 #include "brindlecove/gadgets/slider.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/platform/toolkit_platform.h"
+#include "brindlecove/platform/utf8.h"
 #include "gadgets/widgets/gadget_keys.h"
 
 namespace brindlecove {
@@ -17,6 +21,11 @@ TSlider::TSlider() {
 }
 
 void TSlider::Update(int hitCount) {
+  TakeBound();
+  if (Themed() && !knobGfx) {
+    const float side = std::min(kThemedKnobSide, vertical != 0 ? size.x : size.y);
+    knobSize.Init(side, side);
+  }
   TFrameContext& frame = FrameContext();
   if (enabled == 0 || visible == 0) {
     frame.ReleasePointer(*this);  // a drag ends with the slider's updates
@@ -72,12 +81,14 @@ void TSlider::Draw() {
 void TSlider::AddLook(LookKey& look) const {
   TGadget::AddLook(look);
   look.Add(knobGfx.get()).Add(knobSize).Add(KnobPos());
+  if (valueShown_.on) look.Add(std::string_view(ValueText()));
 }
 
 void TSlider::SetValue(double newValue) {
   const double snapped = Snapped(newValue);
   if (snapped == value) return;
   value = snapped;
+  WriteBound();
   RunCallback(OnChange, *this);
 }
 
@@ -115,11 +126,11 @@ Vector2 TSlider::KnobPos() const {
   if (vertical != 0) {
     return Vec2ICreate(pos.x + acrossX, pos.y + (1 - along) * std::max(0.0F, size.y - knobSize.y));
   }
-  return Vec2ICreate(pos.x + along * std::max(0.0F, size.x - knobSize.x), pos.y + acrossY);
+  return Vec2ICreate(pos.x + along * std::max(0.0F, TrackWidth() - knobSize.x), pos.y + acrossY);
 }
 
 double TSlider::ValueAt(float px, float py) const {
-  const float travel = vertical != 0 ? size.y - knobSize.y : size.x - knobSize.x;
+  const float travel = vertical != 0 ? size.y - knobSize.y : TrackWidth() - knobSize.x;
   if (travel <= 0) return minValue;
   const float fromStart =
       vertical != 0 ? pos.y + size.y - knobSize.y / 2 - py : px - pos.x - knobSize.x / 2;
@@ -135,14 +146,15 @@ std::shared_ptr<TSlider> TSlider::CreateSlider(float x, float y, float w, float 
 }
 
 void TSlider::Press(float px, float py) {
-  if (dragDrop != 0 && knobGfx && KnobContains(px, py)) {
+  if (dragDrop != 0 && (knobGfx || Themed()) && KnobContains(px, py)) {
     FrameContext().CapturePointer(*this);
     const Vector2 knob = KnobPos();
     grab_.Init(px - knob.x, py - knob.y);
     dragPointer_.Init(px, py);
     return;
   }
-  if (state != 2) return;
+  // The value's text is no part of the track.
+  if (state != 2 || (vertical == 0 && px > pos.x + TrackWidth())) return;
   const double target = ValueAt(px, py);
   if (target != value) SetValue(target > value ? value + page : value - page);
 }
@@ -180,6 +192,45 @@ double TSlider::NextStop(int direction) const {
   if (std::abs(along - whole) > kOnStop)
     index = direction < 0 ? std::floor(along) : std::ceil(along);
   return minValue + index * step;
+}
+
+TSlider& TSlider::ShowValue(std::function<std::string(double)> format) {
+  valueShown_.on = true;
+  valueShown_.format = std::move(format);
+  Redraw();
+  return *this;
+}
+
+std::string TSlider::ValueText() const {
+  return valueShown_.on && vertical == 0 ? Formatted(value) : std::string();
+}
+
+float TSlider::ValueWidth() const {
+  if (!valueShown_.on || vertical != 0) return 0;
+  const TTheme& theme = FrameContext().Theme();
+  const FontScope scope(Themed() ? theme.font : nullptr);
+  ToolkitPlatform& platform = ActivePlatform();
+  const int widest = std::max(platform.TextWidth(Utf8ToUtf16(Formatted(minValue))),
+                              platform.TextWidth(Utf8ToUtf16(Formatted(maxValue))));
+  return static_cast<float>(widest) + theme.spacing;
+}
+
+float TSlider::TrackWidth() const {
+  return std::max(0.0F, size.x - ValueWidth());
+}
+
+// Whole numbers where the steps or a wide range make decimals noise.
+std::string TSlider::Formatted(double shown) const {
+  if (valueShown_.format) return valueShown_.format(shown);
+  const bool whole = (step > 0 && step == std::floor(step)) || maxValue - minValue >= 10;
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), whole ? "%.0f" : "%.2f", shown);
+  std::string result(text.data());
+  // A value just below zero rounds to "-0", which reads as a sign of something.
+  if (result.find_first_not_of("-0.") == std::string::npos && result.front() == '-') {
+    result.erase(0, 1);
+  }
+  return result;
 }
 
 double TSlider::WheelStep() const {

@@ -9,6 +9,7 @@
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/gadgets/nine_slice.h"
 #include "brindlecove/vector2/vector2.h"
 
@@ -115,6 +116,8 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // given; InitButton follows.
   static std::shared_ptr<TButton> CreateButton(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: a button of the kind with the caption centred, and the pointer-over look.
+  static Made<TButton> Make(std::string_view caption, ButtonKind kind = ButtonKind::kPush);
 
   std::u16string caption;
   std::uint8_t hover = 0;  // the strip has a frame for the pointer resting over the button

@@ -9,6 +9,7 @@
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/platform/color.h"
 
 namespace brindlecove {
@@ -49,6 +50,14 @@ class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
   static std::shared_ptr<TCheckbox> CreateCheckbox(float x, float y, float w, float h,
                                                    ImageRef image,
                                                    const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: the box with its caption beside it, drawn by the checkbox itself.
+  static Made<TCheckbox> Make(std::string_view caption, bool checked = false);
+  // Two-way: the box shows the variable, which must outlive the checkbox. Each Update first
+  // takes what the program set (without OnSwitch or OnClick); a click writes the variable before
+  // they run. Returns the checkbox, for chaining.
+  TCheckbox& Bind(bool& checked);
+  // Flips switch_, and writes a bound variable.
+  void ClickSwitch() override;
 
   FontRef font;                // the caption's; null: the current font
   std::optional<Color> color;  // the caption's; unset: the current colour
@@ -63,7 +72,10 @@ class BRINDLECOVE_GADGETS_EXPORT TCheckbox : public TGadget {
   Vector2 BoxSize() const;
   Vector2 CaptionSize() const;
 
+  void TakeBound();
+
   std::u16string caption_;
+  bool* bound_ = nullptr;
 };
 
 }  // namespace brindlecove

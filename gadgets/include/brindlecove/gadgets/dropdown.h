@@ -13,6 +13,7 @@
 #include "brindlecove/gadgets/button.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/list_box.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/platform/color.h"
 
 namespace brindlecove {
@@ -82,6 +83,14 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
   static std::shared_ptr<TDropdown> CreateDropdown(float x, float y, float w, float h,
                                                    ImageRef image,
                                                    const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: the items, the chosen one (past the end: none), the caption beside it.
+  static Made<TDropdown> Make(std::string_view caption, std::vector<std::string> items,
+                              int chosen = 0);
+  // Two-way: the dropdown shows the item at the variable's index, which must outlive it. Each
+  // Update first takes what the program set (without OnChange); an index past the items leaves
+  // the choice and is written back as it (-1: none). Every choice writes the variable before
+  // OnChange runs. Returns the dropdown, for chaining.
+  TDropdown& Bind(int& index);
 
   std::size_t maxVisibleRows = 8;
   TSignal OnChange;                 // after the chosen item changed
@@ -95,11 +104,14 @@ class BRINDLECOVE_GADGETS_EXPORT TDropdown : public TButton {
  private:
   void DrawThemed();
   void Picked();
+  void TakeBound();
+  void WriteBound();
   void DrawArrow() const;
 
   std::shared_ptr<TListBox> list_ = TListBox::CreateListBox(0, 0, 0, 0, nullptr, nullptr);
   std::optional<std::size_t> chosen_;
   bool closing_ = false;  // chosen from the list; closes as the frame ends
+  int* bound_ = nullptr;
 };
 
 }  // namespace brindlecove

@@ -10,6 +10,7 @@
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/platform/color.h"
 
 namespace brindlecove {
@@ -45,6 +46,8 @@ class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
   // InitLabel follows.
   static std::shared_ptr<TLabel> CreateLabel(float x, float y, float w, float h, ImageRef image,
                                              const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: the text, left-aligned and vertically centred.
+  static Made<TLabel> Make(std::string_view text);
 
   FontRef font;                // null: the current font
   std::optional<Color> color;  // unset: the current colour

@@ -13,6 +13,7 @@
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/gadgets/scroll_bar.h"
 #include "brindlecove/platform/color.h"
 
@@ -111,6 +112,8 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   // fill and border. InitListBox follows.
   static std::shared_ptr<TListBox> CreateListBox(float x, float y, float w, float h, ImageRef image,
                                                  const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: a list of the items, single selection, nothing selected.
+  static Made<TListBox> Make(std::vector<std::string> items);
 
   TSignal OnSelect;     // after a press or Select changed the selection
   TSignal OnItemPress;  // after every press on an item, changed or not

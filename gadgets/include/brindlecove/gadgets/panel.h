@@ -9,6 +9,7 @@
 
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/gadgets/window.h"
 #include "brindlecove/platform/color.h"
 
@@ -42,8 +43,13 @@ class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
   // is its background's.
   static std::shared_ptr<TPanel> CreatePanel(float x, float y, float w, float h, ImageRef image,
                                              const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: a panel with the built-in look, the title in a title bar (none when empty),
+  // a column layout with the theme's spacing and window padding, and its gadgets' tooltips on.
+  static Made<TPanel> Make(std::string_view title = {});
 
   float titleHeight = 0;                // 0: no title bar
+  // With the built-in look, 1: no box of its own is drawn, only the gadgets (Add's rows).
+  std::uint8_t transparent = 0;
   std::optional<Color> titleFill;       // unset: the bar is not filled
   std::optional<Color> titleTextColor;  // unset: the current colour
   FontRef titleFont;                    // null: the current font

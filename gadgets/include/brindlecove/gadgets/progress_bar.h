@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 
 namespace brindlecove {
 
@@ -38,6 +40,11 @@ class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
   static std::shared_ptr<TProgressBar> CreateProgressBar(float x, float y, float w, float h,
                                                          ImageRef image,
                                                          const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: a horizontal bar over the range, at the minimum, with the caption beside it.
+  static Made<TProgressBar> Make(std::string_view caption, double minimum = 0, double maximum = 1);
+  // The bar shows the variable, which must outlive it, from the call on and at each Update
+  // (clamped to the range; NaN is ignored). It never writes it. Returns the bar, for chaining.
+  TProgressBar& Bind(const double& value);
 
   TBackground track;
   TBackground fill;
@@ -52,6 +59,8 @@ class BRINDLECOVE_GADGETS_EXPORT TProgressBar : public TGadget {
 
  private:
   void DrawThemed();
+
+  const double* bound_ = nullptr;
 };
 
 }  // namespace brindlecove

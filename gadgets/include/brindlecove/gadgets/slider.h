@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/vector2/vector2.h"
 
 namespace brindlecove {
@@ -55,8 +59,30 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   // until InitSlider.
   static std::shared_ptr<TSlider> CreateSlider(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: a horizontal slider over the range, at the value (kept in the range and on
+  // the steps), with the caption beside it.
+  static Made<TSlider> Make(std::string_view caption, double minimum, double maximum,
+                            double value = 0, double step = 0);
+  // Two-way: the slider shows the variable, which must outlive it. Each Update first takes what
+  // the program set (without OnChange), kept in the range and on the steps, and writes that back;
+  // every change of value (SetValue, a drag, a key) writes the variable before OnChange runs.
+  // Returns the slider, for chaining.
+  TSlider& Bind(double& value);
+  // A horizontal slider shows its value as text at its right end, formatted by format (unset:
+  // no decimals when step is whole and not 0, or when the range is 10 or more, else two), and
+  // the knob runs on the track left of it. Returns the slider, for chaining.
+  TSlider& ShowValue(std::function<std::string(double)> format = {});
+  // The value as shown at the right end; empty while no value is shown.
+  std::string ValueText() const;
+  // The room kept for it at the right: the wider of the formatted minimum and maximum in the
+  // theme's font (the current font without the built-in look), plus the theme's spacing; 0 while
+  // no value is shown.
+  float ValueWidth() const;
 
-  ImageRef knobGfx;                      // null: no knob is drawn, and none can be dragged
+  // Null: no knob is drawn, and none can be dragged; with the built-in look, the knob is then a
+  // square of kThemedKnobSide, at most as thick as the track, which each Update sizes.
+  ImageRef knobGfx;
+  static constexpr float kThemedKnobSide = 18;
   Vector2 knobSize = Vector2::Create();  // the knob's drawn and hit size
   std::uint8_t vertical = 0;             // 1: the knob runs from the bottom (minimum) upwards
   double minValue = 0;
@@ -79,6 +105,20 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   double WheelStep() const;
   double NextStop(int direction) const;
 
+  // The track's length along x: the width less ValueWidth().
+  float TrackWidth() const;
+  std::string Formatted(double shown) const;
+  void TakeBound();
+  void WriteBound();
+
+  // The value's text at the right end, while shown.
+  struct ValueShown {
+    bool on = false;
+    std::function<std::string(double)> format;  // unset: the default one
+  };
+
+  ValueShown valueShown_;
+  double* bound_ = nullptr;
   Vector2 grab_ = Vector2::Create();         // the pointer's place on the knob when the drag began
   Vector2 dragPointer_ = Vector2::Create();  // the pointer when the value last followed it
 };

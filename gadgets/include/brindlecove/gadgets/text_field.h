@@ -13,6 +13,7 @@
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/platform/color.h"
 
 namespace brindlecove {
@@ -61,6 +62,15 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   static std::shared_ptr<TTextField> CreateTextField(float x, float y, float w, float h,
                                                      ImageRef image,
                                                      const std::shared_ptr<TGadget>& newParent);
+  // For TWindow::Add: a one-line field holding the text (up to kMadeMaxLength code points, or the
+  // text's length when longer), with the caption beside it.
+  static Made<TTextField> Make(std::string_view caption, std::string_view text = {});
+  static constexpr int kMadeMaxLength = 4096;
+  // Two-way, in UTF-8: the field shows the variable, which must outlive it. Each Update first
+  // takes what the program set (as SetText: without OnChange), and writes back what the field
+  // kept of it; every edit writes the variable before OnChange runs. Returns the field, for
+  // chaining.
+  TTextField& Bind(std::string& text);
 
   FontRef font;  // null: the current font
   // Set (UTF-8, one character such as "*" or "\u2022"): shown in place of each character, and
@@ -87,6 +97,7 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   void Press(float px, float py);
   void Changed(bool changed);
   void CaretMoved();
+  void TakeBound();
   // The caret stops of the text as shown (masked or not), one per UTF-16 unit of the text and
   // one after it, measured again only when the text, font or mask changed.
   const std::vector<int>& Stops();
@@ -117,3 +128,4 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
 };
 
 }  // namespace brindlecove
+  std::string* bound_ = nullptr;

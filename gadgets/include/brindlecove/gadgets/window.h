@@ -2,20 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "brindlecove/gadgets/background.h"
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/gadgets/layout.h"
+#include "brindlecove/gadgets/made.h"
 #include "brindlecove/platform/list.h"
 
 namespace brindlecove {
 
 class TButton;
+class TPanel;
 
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
 // its own unless given a background; it runs its own hit test and callbacks only when none of its
@@ -84,6 +89,38 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   Vector2 ContentSize() const override;
 
   // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
+  // The one-line form: T::Make(args...) makes the gadget, AddMade adds it, and the gadget is
+  // returned, held by the window, e.g. Add<TSlider>("Volume", 0, 100).Bind(volume).
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    static_assert(
+        requires { T::Make(std::forward<Args>(args)...); },
+        "TWindow::Add<T>(args...) needs a static T::Make(args...) (made.h)");
+    Made<T> made = T::Make(std::forward<Args>(args)...);
+    AddMade(made.gadget, made.caption, made.item);
+    return *made.gadget;
+  }
+  // The same with a braced list of items, which a template cannot forward:
+  // Add<TDropdown>("Size", {"S", "M", "L"}), Add<TListBox>({"one", "two"}).
+  template <class T, class... Args>
+  T& Add(std::string_view caption, std::initializer_list<std::string> items, Args&&... args) {
+    return Add<T>(caption, std::vector<std::string>(items), std::forward<Args>(args)...);
+  }
+  template <class T>
+  T& Add(std::initializer_list<std::string> items) {
+    return Add<T>(std::vector<std::string>(items));
+  }
+  // Turns the gadget's built-in look on and adds it to the layout, which a window without one
+  // gets first: a column with the theme's spacing and window padding. With a caption, the gadget
+  // goes into a row of its own after a label of at least the theme's captionWidth, taking the
+  // rest of the row, and the row fills the layout's width; without, it is added with the item.
+  // Where the gadget has no content height of its own, it gets the theme's rowHeight at least.
+  // The row shows the tooltips of its gadgets. A window without a list gets one.
+  void AddMade(std::shared_ptr<TGadget> gadget, std::string_view caption, const LayoutItem& item);
+  // A row with the built-in look and nothing behind its gadgets, added as AddMade adds: what is
+  // added to it goes left to right, the theme's spacing apart (OK and Cancel).
+  TPanel& AddRow();
+
   static std::shared_ptr<TWindow> CreateWindow(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 
