@@ -48,12 +48,12 @@ class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
   static Made<TPanel> Make(std::string_view title = {});
 
   float titleHeight = 0;                // 0: no title bar
-  // With the built-in look, 1: no box of its own is drawn, only the gadgets (Add's rows).
-  std::uint8_t transparent = 0;
   std::optional<Color> titleFill;       // unset: the bar is not filled
   std::optional<Color> titleTextColor;  // unset: the current colour
   FontRef titleFont;                    // null: the current font
   std::uint8_t clip = 0;                // 1: gadgets show only inside Inside()
+  // With the built-in look, 1: no box of its own is drawn, only the gadgets (Add's rows).
+  std::uint8_t transparent = 0;
 };
 
 }  // namespace brindlecove
