@@ -125,7 +125,7 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   int blinkFrame_ = 0;  // frames drawn since the caret last moved
   PointerPress press_;
   std::optional<std::array<int, 4>> inputRect_;  // last told to SetTextInputRect
+  std::string* bound_ = nullptr;
 };
 
 }  // namespace brindlecove
-  std::string* bound_ = nullptr;
