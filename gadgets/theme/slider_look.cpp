@@ -1,8 +1,10 @@
-// The built-in look of a slider: a groove, the fill up to the value and a round knob.
+// The built-in look of a slider: a groove, the fill up to the value, a round knob, and the value's
+// text at the right when the slider shows it.
 #include <algorithm>
 #include <cmath>
 
 #include "brindlecove/gadgets/slider.h"
+#include "brindlecove/platform/utf8.h"
 #include "gadgets/theme/look_draw.h"
 
 namespace brindlecove {
@@ -22,7 +24,8 @@ ThemeState TSlider::LookState() const {
 
 void TSlider::DrawThemed() {
   const bool upright = vertical != 0;
-  const float length = upright ? size.y : size.x;
+  const float valueWidth = ValueWidth();
+  const float length = upright ? size.y : std::max(0.0F, size.x - valueWidth);
   const float thickness = upright ? size.x : size.y;
   const bool ownKnob = knobSize.x > 0 && knobSize.y > 0;
   const float knob = ownKnob ? std::min(knobSize.x, knobSize.y) : std::min(kKnobSide, thickness);
@@ -62,7 +65,13 @@ void TSlider::DrawThemed() {
   } else {
     look::DrawDisc(knobRect, knobStyle, LookColors(ThemeRole::kKnob));
   }
-  // The value's text, when the slider shows one, is drawn here at its right end.
+  if (valueWidth <= 0) return;
+  // The value's text stands on the window, right-aligned in the room kept for it; disabled, it
+  // dims as a disabled button's caption does.
+  const ThemeRole role = enabled == 0 ? ThemeRole::kButton : ThemeRole::kWindow;
+  const std::optional<Color> text = look::Style(role).Colors(LookState()).text;
+  look::DrawText(Utf8ToUtf16(ValueText()), {pos.x + length, pos.y, valueWidth, size.y},
+                 look::Align::kRight, text);
 }
 
 }  // namespace brindlecove

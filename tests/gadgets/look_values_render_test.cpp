@@ -117,6 +117,12 @@ GadgetRef Slider() {
   return slider;
 }
 
+GadgetRef SliderWithValue() {
+  auto slider = std::static_pointer_cast<TSlider>(Slider());
+  slider->ShowValue();
+  return slider;
+}
+
 GadgetRef ProgressBar() {
   auto bar = TProgressBar::CreateProgressBar(10, 20, 100, 12, nullptr, nullptr);
   bar->InitProgressBar(0, 100, 50);
@@ -296,6 +302,14 @@ std::vector<LookCase> Cases() {
       {"Slider", "Pressed", Slider, kPressed, PressAt(60, 30), SliderProbes()},
       {"Slider", "Focused", Slider, kFocused, Focus, SliderProbes()},
       {"Slider", "Disabled", Slider, kDisabled, Disable, SliderProbes()},
+      {"SliderValue",
+       "Normal",
+       SliderWithValue,
+       kNormal,
+       nullptr,
+       {{78, 20, kWindow, kTextInk, {}, 32, 20},
+        {44, 30, kKnob, kFillAt},
+        {70, 30, kTrack, kFillAt}}},
       {"Progress",
        "Normal",
        ProgressBar,
