@@ -25,7 +25,20 @@ int KeptInside(int start, int length, int limit) {
   return std::max(0, std::min(start, limit - length));
 }
 
-void DrawTooltipBox(const TGadget& gadget, int pointerX, int pointerY) {
+}  // namespace
+
+GadgetRect TWindow::TooltipBox(int width, int height, int pointerX, int pointerY) {
+  ToolkitPlatform& platform = ActivePlatform();
+  int y = pointerY + kOffsetY;
+  // Above the pointer where there is no room below it.
+  const int canvasHeight = platform.CanvasHeight();
+  if (canvasHeight > 0 && y + height > canvasHeight) y = pointerY - height;
+  const auto x = static_cast<float>(KeptInside(pointerX + kOffsetX, width, platform.CanvasWidth()));
+  const auto top = static_cast<float>(KeptInside(y, height, canvasHeight));
+  return {x, top, static_cast<float>(width), static_cast<float>(height)};
+}
+
+void TWindow::DrawTooltipBox(const TGadget& gadget, int pointerX, int pointerY) {
   ToolkitPlatform& platform = ActivePlatform();
   const std::u16string& text = gadget.toolTipp;
   const TImage* picture = gadget.toolTippGfx.get();
@@ -35,20 +48,10 @@ void DrawTooltipBox(const TGadget& gadget, int pointerX, int pointerY) {
     width = platform.TextWidth(text) + 2 * kPadding;
     height = platform.TextHeight() + 2 * kPadding;
   }
-  int y = pointerY + kOffsetY;
-  // Above the pointer where there is no room below it.
-  const int canvasHeight = platform.CanvasHeight();
-  if (canvasHeight > 0 && y + height > canvasHeight) y = pointerY - height;
-  const auto x = static_cast<float>(KeptInside(pointerX + kOffsetX, width, platform.CanvasWidth()));
-  const auto top = static_cast<float>(KeptInside(y, height, canvasHeight));
-  if (picture != nullptr) {
-    platform.DrawImageScaled(picture, x, top, static_cast<float>(width), static_cast<float>(height),
-                             0);
-  }
-  if (!text.empty()) platform.DrawText(text, x + kPadding, top + kPadding);
+  const GadgetRect box = TooltipBox(width, height, pointerX, pointerY);
+  if (picture != nullptr) platform.DrawImageScaled(picture, box.x, box.y, box.width, box.height, 0);
+  if (!text.empty()) platform.DrawText(text, box.x + kPadding, box.y + kPadding);
 }
-
-}  // namespace
 
 void TWindow::UpdateTooltip(int hitCount) {
   ToolkitPlatform& platform = ActivePlatform();
@@ -69,9 +72,14 @@ void TWindow::DrawTooltip() {
   if (!gadget) return;
   ToolkitPlatform& platform = ActivePlatform();
   PopupLayer().DrawLater([gadget = std::move(gadget), font = platform.CurrentFont(),
-                          color = platform.CurrentColor(), px = pointerX_, py = pointerY_] {
+                          color = platform.CurrentColor(), px = pointerX_, py = pointerY_,
+                          themed = Themed()] {
     const FontScope fontScope(font);
     const ColorScope colorScope(color);
+    if (themed) {
+      DrawThemedTooltip(*gadget, px, py);
+      return;
+    }
     DrawTooltipBox(*gadget, px, py);
   });
 }

@@ -30,6 +30,7 @@ bool Holds(const std::u16string& element, bool (*isKind)(char16_t)) {
 }  // namespace
 
 void TInput::Update(int hitCount) {
+  if (Themed()) MeasureCell();  // the theme's font may have changed
   if (enabled == 0 || visible == 0) {
     if (editing != 0) FrameContext().ReleasePointer(*this);  // a drag ends with its updates
     return;
@@ -198,7 +199,7 @@ std::shared_ptr<TInput> TInput::CreateInput(float x, float y, float w, float h, 
 }
 
 void TInput::MeasureCell() {
-  const FontScope scope(font);
+  const FontScope scope(CellFont());
   ToolkitPlatform& platform = ActivePlatform();
   fontX = platform.TextWidth(u"D");
   fontY = platform.TextHeight();

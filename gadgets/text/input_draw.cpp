@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/gadgets/clip_scope.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float kCaretWidth = 1;
 constexpr float kOutlineWidth = 1;
+constexpr Color kSelectionColor = Color::Rgb(70, 110, 190);
 
 // Rows that fit whole in `height`; at least one, so that the row being typed always shows.
 int RowsInView(float height, int rowHeight) {
@@ -27,18 +29,28 @@ int RowsInView(float height, int rowHeight) {
 }  // namespace
 
 void TInput::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   ToolkitPlatform& platform = ActivePlatform();
   const bool marked = focusMark != 0 && switch_ != 0;
   const bool markFrame = marked && platform.ImageFrames(gfx.get()) > 1;
   DrawGadgetPicture(gfx.get(), markFrame ? 1 : 0, slices, pos.x, pos.y, size.x, size.y);
   const FontScope scope(font);
   const auto inset = static_cast<float>(padding);
-  const float left = pos.x + inset;
-  const float top = pos.y + inset;
-  const float innerWidth = std::max(0.0f, size.x - 2 * inset);
-  const float innerHeight = std::max(0.0f, size.y - 2 * inset);
+  DrawGrid({inset, inset}, {kSelectionColor, std::nullopt, std::nullopt, CaretShown()});
+  if (marked && !markFrame) DrawOutline();
+}
+
+void TInput::DrawGrid(Vector2 inset, const GridInk& ink) {
+  ToolkitPlatform& platform = ActivePlatform();
+  const float left = pos.x + inset.x;
+  const float top = pos.y + inset.y;
+  const float innerWidth = std::max(0.0f, size.x - 2 * inset.x);
+  const float innerHeight = std::max(0.0f, size.y - 2 * inset.y);
   const std::vector<GridCell> cells = LayOutGrid(
-      text, currChar, {left, pos.x + size.x - inset, fontX, autoBreak != 0, wordWrap != 0});
+      text, currChar, {left, pos.x + size.x - inset.x, fontX, autoBreak != 0, wordWrap != 0});
   const int caretAt = editing != 0 && edit_ ? std::min(edit_->Caret(), currChar) : currChar;
   // With the clip, rows above the view scroll out so that the caret's row shows.
   const int scrolled =
@@ -51,18 +63,21 @@ void TInput::Draw() {
   };
   std::optional<ClipScope> clipping;
   if (clip != 0) clipping.emplace(GadgetRect{left, top, innerWidth, innerHeight});
-  if (editing != 0 && edit_) DrawSelection(cells, left, top, scrolled);
+  const bool selecting = editing != 0 && edit_;
+  if (selecting) DrawSelection(cells, left, top, scrolled, ink.selection);
+  const auto [from, to] = selecting ? edit_->Selection() : std::pair<int, int>{0, 0};
+  const ColorScope textColour(ink.text);
   for (int at = 0; at < currChar; ++at) {
     const std::u16string& element = text[at];
     if (element.empty() || element == u"\n") continue;
+    const bool selected = ink.selectedText && at >= from && at < to;
+    const ColorScope selectedColour(selected ? ink.selectedText : std::nullopt);
     platform.DrawText(element, cellX(cells[at]), cellY(cells[at]));
   }
-  if (CaretShown()) {
+  if (ink.caret) {
     platform.FillRect(cellX(cells[caretAt]), cellY(cells[caretAt]), kCaretWidth,
                       static_cast<float>(fontY));
   }
-  clipping.reset();
-  if (marked && !markFrame) DrawOutline();
 }
 
 bool TInput::CaretShown() const {

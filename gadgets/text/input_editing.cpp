@@ -103,7 +103,7 @@ bool TInput::RunKey(const EditCommand& command) {
 }
 
 std::vector<GridCell> TInput::Cells() const {
-  const auto inset = static_cast<float>(padding);
+  const float inset = TextInset().x;
   return LayOutGrid(text, currChar,
                     {pos.x + inset, pos.x + size.x - inset, fontX, autoBreak != 0, wordWrap != 0});
 }
@@ -153,9 +153,9 @@ void TInput::PlaceCaret(bool extend) {
   SyncEdit();
   ToolkitPlatform& platform = ActivePlatform();
   const std::vector<GridCell> cells = Cells();
-  const auto inset = static_cast<float>(padding);
-  const float x = static_cast<float>(platform.PointerX()) - pos.x - inset;
-  const float y = static_cast<float>(platform.PointerY()) - pos.y - inset;
+  const Vector2 inset = TextInset();
+  const float x = static_cast<float>(platform.PointerX()) - pos.x - inset.x;
+  const float y = static_cast<float>(platform.PointerY()) - pos.y - inset.y;
   const int row = fontY > 0 ? static_cast<int>(std::floor(y / static_cast<float>(fontY))) : 0;
   const int column = fontX > 0 ? static_cast<int>(std::lround(x / static_cast<float>(fontX))) : 0;
   const int at = NearestInRow(cells, std::clamp(row, 0, cells.back().row), column);
@@ -165,10 +165,10 @@ void TInput::PlaceCaret(bool extend) {
 }
 
 void TInput::DrawSelection(const std::vector<GridCell>& cells, float left, float top,
-                           int scrolled) {
+                           int scrolled, Color color) {
   const auto [from, to] = edit_->Selection();
   ToolkitPlatform& platform = ActivePlatform();
-  const ColorScope color(Color::Rgb(70, 110, 190));
+  const ColorScope colour(color);
   for (int at = from; at < to && at < currChar; ++at) {
     platform.FillRect(left + static_cast<float>(cells[at].col * fontX),
                       top + static_cast<float>((cells[at].row - scrolled) * fontY),

@@ -197,7 +197,7 @@ int TTextField::MaxLength() const {
 
 Vector2 TTextField::ContentSize() const {
   const Vector2 given = TGadget::ContentSize();
-  const FontScope scope(font);
+  const FontScope scope(TextFont());
   const GadgetRect rect{0, 0, size.x, size.y};
   const GadgetRect inside = background.Inside(rect);
   const auto text = static_cast<float>(ActivePlatform().TextHeight());

@@ -7,6 +7,7 @@
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
 #include "gadgets/text/text_edit.h"
+#include "gadgets/theme/look_draw.h"
 #include "platform/core/utf16.h"
 
 namespace brindlecove {
@@ -36,8 +37,16 @@ void MaskedStops(std::u16string_view text, std::u16string_view mask, std::vector
 }  // namespace
 
 void TTextField::Draw() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   background.Draw({pos.x, pos.y, size.x, size.y});
   const FontScope fontScope(font);
+  DrawContent({textColor, placeholderColor, selectionColor, textColor});
+}
+
+void TTextField::DrawContent(const Ink& ink) {
   const bool focused = HasFocus();
   const std::u16string composing = Composing();
   const auto composingWidth = static_cast<float>(ActivePlatform().TextWidth(composing));
@@ -47,14 +56,21 @@ void TTextField::Draw() {
   const float x = area.x - scroll_;
   const float y = TextTop();
   if (edit_->Text().empty() && !focused) {
-    const ColorScope colorScope(placeholderColor);
+    const ColorScope colorScope(ink.placeholder);
     ActivePlatform().DrawText(placeholder_, area.x, y);
     return;
   }
-  if (focused) DrawSelection(x, y);
-  DrawLine(x, y, composing, composingWidth);
+  if (focused) DrawSelection(x, y, ink.selection);
+  DrawLine(x, y, composing, composingWidth, ink.text);
+  if (focused && edit_->HasSelection() && ink.selectedText != ink.text) {
+    // Drawn again over the selection only, in the colour that reads on it.
+    const auto [start, end] = edit_->Selection();
+    const ClipScope selected({x + static_cast<float>(Stops()[start]), y,
+                              static_cast<float>(Stops()[end] - Stops()[start]), LineHeight()});
+    DrawLine(x, y, composing, composingWidth, ink.selectedText);
+  }
   if (focused && CaretBlink()) {
-    const ColorScope colorScope(textColor);
+    const ColorScope colorScope(ink.text);
     const auto caretX = static_cast<float>(Stops()[edit_->Caret()]) + composingWidth;
     ActivePlatform().FillRect(std::floor(x + caretX), y, 1, LineHeight());
   }
@@ -69,13 +85,20 @@ bool TTextField::CaretBlink() {
 }
 
 GadgetRect TTextField::TextArea() const {
+  if (Themed()) {
+    const TGadgetStyle& style = look::Style(ThemeRole::kField);
+    const GadgetRect inside = look::Inset({pos.x, pos.y, size.x, size.y}, style.borderWidth);
+    return {inside.x + style.padding.left, inside.y,
+            std::max(0.0F, inside.width - style.padding.left - style.padding.right),
+            inside.height};
+  }
   const GadgetRect inside = background.Inside({pos.x, pos.y, size.x, size.y});
   const auto pad = static_cast<float>(padding);
   return {inside.x + pad, inside.y, std::max(0.0F, inside.width - 2 * pad), inside.height};
 }
 
 const std::vector<int>& TTextField::Stops() {
-  const FontScope scope(font);
+  const FontScope scope(TextFont());
   ToolkitPlatform& platform = ActivePlatform();
   const void* current = platform.CurrentFont().get();
   if (measuredRevision_ == revision_ && measuredFont_ == current && measuredMask_ == mask) {
@@ -119,7 +142,7 @@ void TTextField::Layout(float composingWidth) {
 }
 
 void TTextField::TellInputRect() {
-  const FontScope scope(font);
+  const FontScope scope(TextFont());
   Layout(static_cast<float>(ActivePlatform().TextWidth(Composing())));
   const float x = TextArea().x - scroll_ + static_cast<float>(Stops()[edit_->Caret()]);
   const std::array<int, 4> rect{static_cast<int>(std::floor(x)), static_cast<int>(TextTop()), 1,
@@ -134,7 +157,7 @@ std::u16string TTextField::Composing() const {
 }
 
 float TTextField::LineHeight() const {
-  const FontScope scope(font);
+  const FontScope scope(TextFont());
   return static_cast<float>(ActivePlatform().TextHeight());
 }
 
@@ -142,18 +165,19 @@ float TTextField::TextTop() const {
   return std::floor(pos.y + (size.y - LineHeight()) / 2);
 }
 
-void TTextField::DrawSelection(float x, float y) {
+void TTextField::DrawSelection(float x, float y, Color color) {
   if (!edit_->HasSelection()) return;
   const auto [start, end] = edit_->Selection();
   const std::vector<int>& stops = Stops();
-  const ColorScope colorScope(selectionColor);
+  const ColorScope colorScope(color);
   ActivePlatform().FillRect(x + static_cast<float>(stops[start]), y,
                             static_cast<float>(stops[end] - stops[start]), LineHeight());
 }
 
 // The text, with the composition drawn underlined at the caret and what follows moved after it.
-void TTextField::DrawLine(float x, float y, const std::u16string& composing, float composingWidth) {
-  const ColorScope colorScope(textColor);
+void TTextField::DrawLine(float x, float y, const std::u16string& composing, float composingWidth,
+                          Color color) {
+  const ColorScope colorScope(color);
   const auto length = static_cast<int>(edit_->Text().size());
   if (composing.empty()) {
     DrawRun(0, length, x, y);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "brindlecove/gadgets/background.h"
+#include "brindlecove/gadgets/clip_scope.h"
 #include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/gadgets/theme.h"
@@ -76,6 +77,31 @@ inline void DrawDisc(const GadgetRect& rect, const TGadgetStyle& style, const Th
   const float band = colors.border && style.borderWidth > 0 ? style.borderWidth : 0;
   if (band > 0) Painter().FillDisc(rect, *colors.border);
   if (colors.fill) Painter().FillDisc(Inset(rect, band), *colors.fill);
+}
+
+// The font that TextScope makes current for a gadget's own one: what the gadget measures its text
+// in while it has the built-in look. Null: the current font.
+inline FontRef Font(const FontRef& own) {
+  const FontRef& theme = FrameContext().Theme().font;
+  return theme ? theme : own;
+}
+
+// Part of the way from one colour to another: a shade that is neither, such as placeholder text
+// between the text and the box behind it.
+inline Color Mix(Color from, Color to, float share) {
+  const auto mix = [share](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (b - a) * share));
+  };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+// A box whose top corners are round and bottom ones square, as a title bar or a tab is: drawn a
+// radius taller and cut off at the rectangle's bottom, its border with it.
+inline void DrawTopRoundedBox(const GadgetRect& rect, const TGadgetStyle& style,
+                              const ThemeColors& colors, int pictureFrame = 0) {
+  const ClipScope clip(rect);
+  Painter().DrawStyledBox({rect.x, rect.y, rect.width, rect.height + style.cornerRadius}, style,
+                          colors, pictureFrame);
 }
 
 }  // namespace brindlecove::look

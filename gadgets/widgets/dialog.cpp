@@ -39,6 +39,7 @@ std::unique_ptr<TLayout> ButtonRowLayout() {
 }  // namespace
 
 void TDialog::Update(int hitCount) {
+  ShareLook();
   Fit();
   TPanel::Update(hitCount);
 }
@@ -83,6 +84,7 @@ void TDialog::SetCancelButton(int number) {
 }
 
 void TDialog::Open() {
+  ShareLook();
   Fit();
   PopupOptions options;
   options.firstFocus = defaultButton;
@@ -107,6 +109,14 @@ void TDialog::Fit() {
   Place(Centred(pos.x, width, platform.CanvasWidth()),
         Centred(pos.y, height, platform.CanvasHeight()), width, height);
   if (TLayout* layout = Layout()) layout->Arrange(Inside());
+}
+
+// A button made without a strip would otherwise never be drawn.
+void TDialog::ShareLook() {
+  if (!Themed()) return;
+  for (const auto& button : buttons_) {
+    if (!button->gfx && !button->Themed()) button->UseTheme();
+  }
 }
 
 bool TDialog::IsOpen() const {

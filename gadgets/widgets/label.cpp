@@ -33,10 +33,18 @@ void TLabel::Update(int hitCount) {
 }
 
 void TLabel::Draw() {
-  ToolkitPlatform& platform = ActivePlatform();
-  if (gfx) platform.DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, 0);
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
+  if (gfx) ActivePlatform().DrawImageScaled(gfx.get(), pos.x, pos.y, size.x, size.y, 0);
   const FontScope fontScope(font);
   const ColorScope colorScope(color);
+  DrawLines();
+}
+
+void TLabel::DrawLines() {
+  ToolkitPlatform& platform = ActivePlatform();
   const std::vector<std::u16string> lines = Lines();
   const int lineHeight = platform.TextHeight();
   const auto blockHeight = static_cast<int>(lines.size()) * lineHeight;
@@ -63,7 +71,7 @@ std::string TLabel::Text() const {
 }
 
 Vector2 TLabel::ContentSize() const {
-  const FontScope fontScope(font);
+  const FontScope fontScope(TextFont());
   ToolkitPlatform& platform = ActivePlatform();
   const std::vector<std::u16string> lines = Lines();
   int widest = 0;

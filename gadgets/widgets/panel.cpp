@@ -25,6 +25,10 @@ void TPanel::InitPanel(std::string_view title) {
 }
 
 void TPanel::DrawBackground() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   TWindow::DrawBackground();
   if (titleHeight <= 0) return;
   const GadgetRect inner = background.Inside({pos.x, pos.y, size.x, size.y});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -39,8 +40,21 @@ ScrollBarsNeeded NeededScrollBars(Vector2 content, Vector2 room, float barWidth)
 }
 
 void TScrollArea::Update(int hitCount) {
+  if (Themed()) {
+    for (TScrollBar* bar : {vertical_.get(), horizontal_.get()}) {
+      if (!bar->Themed()) bar->UseTheme();
+    }
+  }
   Settle();
   TPanel::Update(hitCount);
+}
+
+void TScrollArea::DrawBackground() {
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
+  TPanel::DrawBackground();
 }
 
 bool TScrollArea::TakeWheel(int steps) {

@@ -36,6 +36,10 @@ void TTabs::InitTabs(const std::vector<std::string>& titles) {
 void TTabs::DrawBackground() {
   TPanel::DrawBackground();
   if (titles_.empty()) return;
+  if (Themed()) {
+    DrawThemed();
+    return;
+  }
   const GadgetRect inside = Inside();
   const ClipScope clip({inside.x, inside.y, inside.width, RowHeight()});
   const FontScope fontScope(font);
@@ -157,7 +161,7 @@ void TTabs::PlacePages() {
 }
 
 float TTabs::TabWidth(std::size_t index) const {
-  const FontScope fontScope(font);
+  const FontScope fontScope(TitleFont());
   return static_cast<float>(ActivePlatform().TextWidth(titles_[index])) + 2 * tabPadding;
 }
 

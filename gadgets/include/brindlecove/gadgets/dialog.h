@@ -24,7 +24,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
  public:
   using CloseCallback = std::function<void(TDialog& dialog, int button)>;
 
-  // Fit, then the panel's Update.
+  // Fit, then the panel's Update. With the built-in look, the buttons drawn from no strip take
+  // it too.
   void Update(int hitCount) override;
   // The title (UTF-8) in the title bar, which is as high as the current font's text and padding.
   virtual void InitDialog(std::string_view title);
@@ -45,7 +46,8 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
   // Where the program puts its gadgets; it has a column layout.
   std::shared_ptr<TPanel> Body() const { return body_; }
   // Fits the dialog and shows it as the popup layer's modal popup, above every other one; the
-  // focus, when it moves in, goes to the default button first.
+  // focus, when it moves in, goes to the default button first. With the built-in look, the buttons
+  // drawn from no strip take it too.
   virtual void Open();
   // Takes it off the layer, then calls OnClose with the button (-1: closed some other way); a
   // dialog that is not open ignores it.
@@ -66,7 +68,14 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
 
   CloseCallback OnClose;
 
+ protected:
+  // kDialog: the built-in look draws the dialog's frame in the dialog's style.
+  ThemeRole FrameRole() const override;
+
  private:
+  // Gives the built-in look, when the dialog has it, to its buttons that have no strip.
+  void ShareLook();
+
   std::shared_ptr<TPanel> body_;
   std::shared_ptr<TPanel> buttonRow_;
   Vector2 given_ = Vector2::Create();              // the size asked for

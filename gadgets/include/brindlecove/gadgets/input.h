@@ -113,7 +113,29 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // flips, as on any gadget.
   void ClickSwitch() override;
 
+ protected:
+  // Disabled, focused (switch_ on), hover or normal.
+  ThemeState LookState() const override;
+
  private:
+  // How the grid is drawn: the selection's colour, the text's and the selected text's (unset: the
+  // current colour), and whether the caret shows.
+  struct GridInk {
+    Color selection;
+    std::optional<Color> text;
+    std::optional<Color> selectedText;
+    bool caret = false;
+  };
+  // The built-in look: the kField box for the state, the text and a caret (steady without
+  // caretBlinkFrames) in its text colour, the selection in kSelection's colours.
+  void DrawThemed();
+  // The text on its grid, the selection and the caret, inset so from the edges.
+  void DrawGrid(Vector2 inset, const GridInk& ink);
+  // Between the edges and the grid: padding, or with the built-in look at least the kField
+  // style's border and padding.
+  Vector2 TextInset() const;
+  // The font the cell is measured and the text drawn in.
+  FontRef CellFont() const;
   void UpdateEditing(int hitCount);
   void SyncEdit();
   void SyncBuffer();
@@ -122,7 +144,8 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   void MoveVertically(int rows, bool extend);
   void PlaceCaret(bool extend);
   std::vector<GridCell> Cells() const;
-  void DrawSelection(const std::vector<GridCell>& cells, float left, float top, int scrolled);
+  void DrawSelection(const std::vector<GridCell>& cells, float left, float top, int scrolled,
+                     Color color);
 
   bool FocusDrivesSwitch() const;
   bool TakeTypingKey(const KeyboardEvent& event);

@@ -55,7 +55,18 @@ class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
   LabelVAlign valign = LabelVAlign::kTop;
   std::uint8_t wrap = 0;  // 1: lines break at spaces to fit the width
 
+ protected:
+  // Disabled or normal: a label shows no press, switch or hover.
+  ThemeState LookState() const override;
+
  private:
+  // The built-in look: the text in the kWindow style's text colour for the state (color, when set,
+  // while enabled), in the theme's font when it has one.
+  void DrawThemed();
+  // Each line placed by the alignments, in the current font and colour.
+  void DrawLines();
+  // The font the text is measured and drawn in: font, or the theme's with the built-in look.
+  FontRef TextFont() const;
   // The lines in the current font.
   std::vector<std::u16string> Lines() const;
 

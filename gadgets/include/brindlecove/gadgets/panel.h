@@ -54,6 +54,17 @@ class BRINDLECOVE_GADGETS_EXPORT TPanel : public TWindow {
   std::uint8_t clip = 0;                // 1: gadgets show only inside Inside()
   // With the built-in look, 1: no box of its own is drawn, only the gadgets (Add's rows).
   std::uint8_t transparent = 0;
+
+ protected:
+  // Disabled or normal: a press or the pointer over a panel changes nothing it shows.
+  ThemeState LookState() const override;
+  // The theme's part that the built-in look draws the panel's box from: kWindow.
+  virtual ThemeRole FrameRole() const;
+
+ private:
+  // The built-in look: the box in FrameRole's style (its picture when the background has one;
+  // none when transparent), then the title bar in kTitleBar's, its top corners following the box.
+  void DrawThemed();
 };
 
 }  // namespace brindlecove

@@ -37,8 +37,11 @@ BRINDLECOVE_GADGETS_EXPORT ScrollBarsNeeded NeededScrollBars(Vector2 content, Ve
 class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
  public:
   // Settles the bars and the view, then updates the bars and the content, the bars first, so that a
-  // drag moves the content in the same frame.
+  // drag moves the content in the same frame. With the built-in look, the bars take it too.
   void Update(int hitCount) override;
+  // The panel's. With the built-in look, the area has a box of the theme's only where its
+  // background draws something: a plain area stays as clear as it is made.
+  void DrawBackground() override;
   // Scrolls by wheelStep a step, back for steps up; answers whether the content moved.
   bool TakeWheel(int steps) override;
   // Holds the content (SetContent).
@@ -68,6 +71,7 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
   float wheelStep = 40;  // pixels per wheel step
 
  private:
+  void DrawThemed();
   // Decides which bars show, where they and the view lie, and their ranges.
   void Settle();
   void PlaceContent();

@@ -30,7 +30,9 @@ class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
   void UpdateGadget(int hitCount) override;
   // A page for each title (UTF-8), through AddTab.
   virtual void InitTabs(const std::vector<std::string>& titles);
-  // The base's background and title bar, then the tab row.
+  // The base's background and title bar, then the tab row. With the built-in look, each tab is a
+  // kTab box whose state is its own: checked for the active one, hover or pressed under the
+  // pointer, focused for the active one while the tabs have the focus.
   void DrawBackground() override;
   // The base's, and the pages placed again.
   void Resize(float w, float h) override;
@@ -78,6 +80,11 @@ class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
   FontRef font;                                     // null: the current font
 
  private:
+  void DrawThemed();
+  // The state the built-in look shows the tab in.
+  ThemeState TabState(std::size_t index) const;
+  // The font the titles are measured and drawn in: font, or with the built-in look the theme's.
+  FontRef TitleFont() const;
   void PlacePages();
   float TabWidth(std::size_t index) const;
   // tabHeight, cut to Inside().

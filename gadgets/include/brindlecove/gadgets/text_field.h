@@ -85,6 +85,10 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   TSignal OnChange;           // after every edit that changed the text
   TSignal OnSubmit;           // Enter; while unset, Enter goes to the window's default button
 
+ protected:
+  // Disabled, focused, hover or normal: a press shows as the focus it gives.
+  ThemeState LookState() const override;
+
  private:
   struct PointerPress {
     int frame = -1000;  // frame_ of the last press that did not select a word
@@ -108,8 +112,22 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   float LineHeight() const;
   float TextTop() const;
   bool CaretBlink();
-  void DrawSelection(float x, float y);
-  void DrawLine(float x, float y, const std::u16string& composing, float composingWidth);
+  // The colours the text is drawn in: the fields' own, or the theme's.
+  struct Ink {
+    Color text;
+    Color placeholder;
+    Color selection;
+    Color selectedText;
+  };
+  // The built-in look: the kField box for the state, the text in its colour over kSelection.
+  void DrawThemed();
+  // What lies inside the box: the placeholder, or the selection, the text and the caret.
+  void DrawContent(const Ink& ink);
+  // The font the text is measured and drawn in: font, or the theme's with the built-in look.
+  FontRef TextFont() const;
+  void DrawSelection(float x, float y, Color color);
+  void DrawLine(float x, float y, const std::u16string& composing, float composingWidth,
+                Color color);
   void DrawRun(int from, int to, float x, float y);
 
   std::unique_ptr<TextEdit> edit_;

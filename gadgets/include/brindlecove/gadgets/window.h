@@ -25,6 +25,7 @@ class TPanel;
 // Made by CreateWindow, then InitWindow and AddGadget for each gadget. The window draws nothing of
 // its own unless given a background; it runs its own hit test and callbacks only when none of its
 // gadgets reports the pointer over it. With showTooltips set it also shows its gadgets' tooltips.
+// The built-in look (UseTheme) adds no background; it gives the tooltips the theme's box.
 class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
  public:
   // The first window Update of a frame begins the frame (frame_context.h) and lets the popup layer
@@ -72,7 +73,7 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   // Has the popup layer draw the tooltip after every window, in the font and colour current now:
   // below and right of the pointer, kept inside the canvas, the text with toolTippGfx (frame 0)
   // stretched behind it, 3 pixels larger on every side; without text the picture alone at its own
-  // size.
+  // size. With the built-in look, the text lies in the kTooltip style's box, in its colours.
   virtual void DrawTooltip();
   // The gadget whose tooltip shows; null when none does.
   std::shared_ptr<TGadget> TooltipGadget() const { return tipGadget_.lock(); }
@@ -143,6 +144,12 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
 
  private:
   std::shared_ptr<TGadget> GadgetUnderPointer() const;
+  // Where a tooltip box of this size lies by the pointer, kept inside the canvas.
+  static GadgetRect TooltipBox(int width, int height, int pointerX, int pointerY);
+  static void DrawTooltipBox(const TGadget& gadget, int pointerX, int pointerY);
+  // The built-in look of the tooltip: its text in the kTooltip style's box and text colour, in the
+  // theme's font; a tooltip of a picture alone is that picture.
+  static void DrawThemedTooltip(const TGadget& gadget, int pointerX, int pointerY);
 
   void ArrangeLayout();
 
