@@ -37,10 +37,9 @@ void DrawFocusRing(const TGadget& gadget) {
     const std::optional<Color> colour = style.Colors(ThemeState::kNormal).border;
     const float width = std::max(style.borderWidth, 1.0F);
     const float out = width + 1;
-    FrameContext().Painter().StrokeBox({gadget.pos.x - out, gadget.pos.y - out,
-                                        gadget.size.x + 2 * out, gadget.size.y + 2 * out},
-                                       style.cornerRadius + out, width,
-                                       colour.value_or(KeyboardFocus().ringColor));
+    FrameContext().Painter().StrokeBox(
+        {gadget.pos.x - out, gadget.pos.y - out, gadget.size.x + 2 * out, gadget.size.y + 2 * out},
+        style.cornerRadius + out, width, colour.value_or(KeyboardFocus().ringColor));
     return;
   }
   TBackground ring;
@@ -125,7 +124,9 @@ void TGadget::AddLook(LookKey& look) const {
   look.Add(pos).Add(size).Add(state).Add(switch_).Add(enabled).Add(flag).Add(gfx.get());
   if (!look_.themed) return;
   const TFrameContext& frame = FrameContext();
+  // The painter's shapes are made for the pixel density, so a new one must draw again.
   look.Add(frame.ThemeRevision()).Add(LookState()).Add(look_.from).Add(FadeShare());
+  look.Add(frame.Platform().CanvasScale());
 }
 
 void TGadget::UseTheme(bool on) {
@@ -270,7 +271,14 @@ void TGadget::InitGadget(float x, float y, float w, float h, ImageRef image,
   if (image) {
     gfx = std::move(image);
   } else if (!drawsWithoutPicture_) {
-    flag = 1;
+    // A wrong skin folder must not leave gadgets that Tab still reaches invisible; one missing
+    // file leaves its gadget undrawn, as it always has.
+    ToolkitPlatform* platform = InstalledPlatform();
+    if (platform != nullptr && platform->MissingImageFolders() > 0) {
+      look_.themed = true;
+    } else {
+      flag = 1;
+    }
   }
   enabled = 1;
   visible = 1;

@@ -38,7 +38,6 @@ void TRoot::FollowCanvas() {
     layout->settings.padding = theme.Style(ThemeRole::kWindow).padding;
   }
   showTooltips = 1;
-  KeyboardFocus().SetNavigation(true);
 }
 
 void TRoot::DrawBackground() {
@@ -64,6 +63,8 @@ std::shared_ptr<TRoot> TRoot::Create() {
   column->settings.padding = FrameContext().Theme().Style(ThemeRole::kWindow).padding;
   root->SetLayout(std::move(column));
   root->FollowCanvas();
+  // On once, so that a program may still turn it off.
+  KeyboardFocus().SetNavigation(true);
   return root;
 }
 

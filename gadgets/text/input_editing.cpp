@@ -164,8 +164,8 @@ void TInput::PlaceCaret(bool extend) {
   caretFrame_ = 0;
 }
 
-void TInput::DrawSelection(const std::vector<GridCell>& cells, float left, float top,
-                           int scrolled, Color color) {
+void TInput::DrawSelection(const std::vector<GridCell>& cells, float left, float top, int scrolled,
+                           Color color) {
   const auto [from, to] = edit_->Selection();
   ToolkitPlatform& platform = ActivePlatform();
   const ColorScope colour(color);

@@ -89,8 +89,7 @@ GadgetRect TTextField::TextArea() const {
     const TGadgetStyle& style = look::Style(ThemeRole::kField);
     const GadgetRect inside = look::Inset({pos.x, pos.y, size.x, size.y}, style.borderWidth);
     return {inside.x + style.padding.left, inside.y,
-            std::max(0.0F, inside.width - style.padding.left - style.padding.right),
-            inside.height};
+            std::max(0.0F, inside.width - style.padding.left - style.padding.right), inside.height};
   }
   const GadgetRect inside = background.Inside({pos.x, pos.y, size.x, size.y});
   const auto pad = static_cast<float>(padding);

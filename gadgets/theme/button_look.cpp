@@ -26,6 +26,22 @@ ThemeState TButton::LookState() const {
   return HasFocus() ? ThemeState::kFocused : ThemeState::kNormal;
 }
 
+Vector2 TButton::ThemedContentSize() const {
+  const TTheme& theme = FrameContext().Theme();
+  ToolkitPlatform& platform = ActivePlatform();
+  const look::TextScope scope(font, std::nullopt);
+  const auto text = static_cast<float>(platform.TextWidth(caption));
+  const auto height = static_cast<float>(platform.TextHeight());
+  if (typ == Kind::kRadio) {
+    return Vec2ICreate(kRadioSide + (caption.empty() ? 0 : kRadioGap + text),
+                       std::max(kRadioSide, height));
+  }
+  const LayoutPadding& padding = theme.Style(ThemeRole::kButton).padding;
+  // A short caption such as "OK" still gives a button wide enough to hit and to read as one.
+  return Vec2ICreate(std::max(text + padding.left + padding.right, 3 * theme.rowHeight),
+                     std::max(height + padding.top + padding.bottom, theme.rowHeight));
+}
+
 void TButton::DrawThemed() {
   const GadgetRect rect{pos.x, pos.y, size.x, size.y};
   const int frame = look::PictureFrame(LookState());

@@ -186,6 +186,7 @@ void TButton::SetOffset(float x, float y) {
 }
 
 Vector2 TButton::ContentSize() const {
+  if (Themed() && !gfx) return ThemedContentSize();
   ToolkitPlatform& platform = ActivePlatform();
   Vector2 content;
   {

@@ -38,6 +38,7 @@ class RealPlatform final : public ToolkitPlatform {
   void SetCanvasMinimumSize(int width, int height) override {
     brindlecove::SetCanvasMinimumSize(width, height);
   }
+  int MissingImageFolders() override { return brindlecove::MissingImageFolders(); }
   ImageRef LoadImageFile(const std::string& path, int cellWidth, int cellHeight,
                          int cells) override {
     if (cells <= 0) return LoadImage(path, kImageAutoFlags);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "platform/core/asset_file.h"
 #include "platform/image/png_decode.h"
@@ -27,8 +29,13 @@ struct StripLayout {
 using PngBytes = std::span<const std::uint8_t>;
 
 // The public edge: a failure becomes one line on stderr and a null image.
+int gMissingFolders = 0;
+
 ImageRef Reported(const std::string& name, Result<ImageRef> image) {
   if (image) return std::move(*image);
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  if (!std::filesystem::is_directory(folder.empty() ? "." : folder, error)) ++gMissingFolders;
   std::fprintf(stderr, "Cannot load image \"%s\": %s\n", name.c_str(), image.reason().c_str());
   return nullptr;
 }
@@ -161,6 +168,10 @@ ImageRef DecodeImageStrip(PngBytes png, const std::string& name, int cellWidth, 
                           int firstCell, int cellCount, int flags) {
   const StripLayout layout{cellWidth, cellHeight, firstCell, cellCount};
   return Reported(name, DecodeStrip(png, layout, flags));
+}
+
+int MissingImageFolders() {
+  return gMissingFolders;
 }
 
 ImageRef LoadImage(const std::string& path, int flags) {

@@ -14,9 +14,10 @@ report=$program_work/report
 start_program settings "$1" --print-layout >"$report"
 xdotool windowmove --sync "$program_window" 0 0  # the largest size stays on the screen
 
-screen="srgb(24,30,40)"
-panel="srgb(52,68,92)"
-title_bar="srgb(36,48,66)"
+# The dark theme's window fill (the screen and the panels) and title bar.
+screen="srgb(30,33,41)"
+panel="$screen"
+title_bar="srgb(42,47,58)"
 pause() { sleep 0.3; }
 to() { xdotool mousemove --window "$program_window" "$1" "$2"; }
 
@@ -70,17 +71,17 @@ check_geometry() {
   layout=$(printf '%s\n%s\n' "$window" "$layout")
   for gadget in audio game cancel ok; do inside "$gadget" window; done
   for gadget in volume volume-value music music-value output; do inside "$gadget" audio 22; done
-  for gadget in Easy Normal Hard fullscreen name; do inside "$gadget" game 22; done
+  for gadget in easy normal hard fullscreen player-name; do inside "$gadget" game 22; done
   apart audio game
   left_of volume volume-value
   left_of music music-value
-  left_of Easy Normal
-  left_of Normal Hard
+  left_of easy normal
+  left_of normal hard
   left_of cancel ok
   apart volume music
   apart music output
-  apart Easy fullscreen
-  apart fullscreen name
+  apart easy fullscreen
+  apart fullscreen player-name
 }
 
 # The pixels where the report puts things: the clear colour of the screen, each panel's title bar
@@ -113,7 +114,7 @@ press_changes() {
 }
 
 # At each size another difficulty, so that each click turns one on.
-sizes=("640 480 Easy" "900 560 Hard" "480 420 Easy")
+sizes=("640 480 easy" "900 560 hard" "480 420 easy")
 for size in "${sizes[@]}"; do
   read -r width height difficulty <<<"$size"
   size_name="${width}x$height"
@@ -179,7 +180,7 @@ pause
 # The focus ring shows only now that the keyboard is in use: Tab to Cancel draws it around it.
 keys Tab
 read -r x y w h < <(rect cancel)
-ring() { shot && [ "$(pixel "$((x - 1))" "$((y + h / 2))")" = "srgb(255,255,255)" ]; }
+ring() { shot && [ "$(pixel "$((x - 2))" "$((y + h / 2))")" = "srgb(108,156,255)" ]; }
 wait_until "no focus ring around Cancel after Tab reached it" ring
 keys Tab shift+Tab shift+Tab  # OK, back to Cancel, back to the name
 keys Return                    # not the field's: the window's default button, OK

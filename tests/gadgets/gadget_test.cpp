@@ -147,6 +147,24 @@ TEST_F(GadgetTest, InitGadgetWithoutImageSetsFlagAndIsNeverDrawn) {
   EXPECT_EQ(callbacks.calls.size(), 1U);
 }
 
+// After a picture failed to load (a wrong skin folder), a gadget left without one draws the
+// built-in look rather than nothing; one given a picture, or made before any failure, is as ever.
+TEST_F(GadgetTest, AFailedPictureLoadLeavesPicturelessGadgetsInTheBuiltInLook) {
+  ProbeGadget before;
+  before.InitGadget(0, 0, 10, 10, nullptr, nullptr);
+  platform.missingImageFolders = 1;
+  ProbeGadget after;
+  after.InitGadget(0, 0, 10, 10, nullptr, nullptr);
+  const auto pictured = MakeGadget(0, 0, 10, 10);
+  EXPECT_FALSE(before.Themed());
+  EXPECT_EQ(before.flag, 1);
+  EXPECT_TRUE(after.Themed());
+  EXPECT_EQ(after.flag, 0);
+  after.DrawGadget(0);
+  EXPECT_EQ(after.draws, 1);
+  EXPECT_FALSE(pictured->Themed());
+}
+
 // The flags are bytes stored as given: a swap turns any non-zero value into 0, and only a visible
 // flag of exactly 1 is drawn.
 TEST_F(GadgetTest, SwapsAndSettersDecideWhatIsDrawn) {

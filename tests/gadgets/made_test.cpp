@@ -325,7 +325,9 @@ TEST_F(MadeTest, GadgetsWithNoHeightOfTheirOwnGetTheRowHeight) {
   TButton& button = window->Add<TButton>("OK");
   Frame();
   EXPECT_FLOAT_EQ(bar.size.y, 30);
-  EXPECT_FLOAT_EQ(button.size.y, 16 + 2 * TButton::kCaptionPaddingY);  // its caption's
+  // A themed button is at least a row high and three rows wide, however short its caption.
+  EXPECT_FLOAT_EQ(button.size.y, 30);
+  EXPECT_GE(button.size.x, 90);
 }
 
 }  // namespace

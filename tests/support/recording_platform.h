@@ -96,6 +96,7 @@ class RecordingPlatform : public ToolkitPlatform {
   FontRef LoadFontFile(const std::string& path, int sizePixels) override;
   // As the real platform makes it; each is kept in imagesMade.
   ImageRef ImageFromPixels(int width, int height, std::vector<std::uint8_t> pixels) override;
+  int MissingImageFolders() override { return missingImageFolders; }
   int ImageWidth(const TImage* image) override;
   int ImageHeight(const TImage* image) override;
   int ImageFrames(const TImage* image) override;
@@ -135,6 +136,7 @@ class RecordingPlatform : public ToolkitPlatform {
   float canvasScale = 1;
   std::optional<std::pair<int, int>> canvasMinimum;  // the last SetCanvasMinimumSize
   std::vector<std::string> filesLoaded;              // every LoadImageFile and LoadFontFile path
+  int missingImageFolders = 0;                       // what MissingImageFolders answers
   std::vector<std::string> missingFiles;             // paths that load as null
   std::vector<ImageRef> imagesMade;                  // by ImageFromPixels
   PixelRect imageFileSize{0, 0, 16, 16};             // the pictures' width and height

@@ -144,6 +144,8 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
 
  private:
   void UpdatePressAndRelease(int hitCount);
+  // What the built-in look needs: the caption inside the style's padding, or beside the disc.
+  Vector2 ThemedContentSize() const;
   void DrawThemed();
 
   std::shared_ptr<TRadioGroup> group_;

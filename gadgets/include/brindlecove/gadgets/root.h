@@ -11,9 +11,9 @@
 namespace brindlecove {
 
 // Made by Create, then filled by Add (TWindow::Add). A panel with the built-in look that each
-// Update sizes to the canvas, with a column layout in the theme's padding and spacing, its
-// gadgets' tooltips on and keyboard navigation on. It fills the canvas with the theme's window
-// colour, and tells the platform the smallest canvas that shows its content whole.
+// Update sizes to the canvas, with a column layout in the theme's padding and spacing and its
+// gadgets' tooltips on; making it turns keyboard navigation on. It fills the canvas with the
+// theme's window colour, and tells the platform the smallest canvas that shows its content whole.
 class BRINDLECOVE_GADGETS_EXPORT TRoot : public TPanel {
  public:
   // Follows the canvas and the theme, runs the panel's update, then tells the platform
@@ -24,7 +24,8 @@ class BRINDLECOVE_GADGETS_EXPORT TRoot : public TPanel {
   // The least canvas size last told to the platform; 0 x 0 before the first Update.
   Vector2 MinimumSize() const;
 
-  // A root at the canvas's size, with the built-in look and an empty column layout.
+  // A root at the canvas's size, with the built-in look and an empty column layout; turns the
+  // keyboard navigation on (KeyboardFocus().SetNavigation).
   static std::shared_ptr<TRoot> Create();
 
  private:

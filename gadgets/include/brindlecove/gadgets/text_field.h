@@ -97,11 +97,11 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
     bool dragging = false;
   };
 
+  void TakeBound();
   bool RunKey(const EditCommand& command);
   void Press(float px, float py);
   void Changed(bool changed);
   void CaretMoved();
-  void TakeBound();
   // The caret stops of the text as shown (masked or not), one per UTF-16 unit of the text and
   // one after it, measured again only when the text, font or mask changed.
   const std::vector<int>& Stops();

@@ -89,7 +89,6 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   // the base's.
   Vector2 ContentSize() const override;
 
-  // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
   // The one-line form: T::Make(args...) makes the gadget, AddMade adds it, and the gadget is
   // returned, held by the window, e.g. Add<TSlider>("Volume", 0, 100).Bind(volume).
   template <class T, class... Args>
@@ -122,6 +121,7 @@ class BRINDLECOVE_GADGETS_EXPORT TWindow : public TGadget {
   // added to it goes left to right, the theme's spacing apart (OK and Cancel).
   TPanel& AddRow();
 
+  // A window at (x, y), w x h, with an empty list; without an image (as usual) it is never drawn.
   static std::shared_ptr<TWindow> CreateWindow(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent);
 

@@ -63,6 +63,9 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
                                  int /*cellHeight*/ = 0, int /*cells*/ = 0) {
     return nullptr;
   }
+  // Pictures that failed to load because their folder is missing: a gadget made without a
+  // picture after one did draws the built-in look rather than nothing.
+  virtual int MissingImageFolders() { return 0; }
   virtual FontRef LoadFontFile(const std::string& /*path*/, int /*sizePixels*/) { return nullptr; }
   // A one-frame picture of straight RGBA pixels (width x height x 4 bytes), drawn unfiltered;
   // null where the platform cannot make one.

@@ -51,6 +51,9 @@ BRINDLECOVE_IMAGE_EXPORT void SetImageBudget(const ImageBudget& budget);
 BRINDLECOVE_IMAGE_EXPORT ImageBudget CurrentImageBudget();
 
 // Loads fail with one line on stderr naming the file and the reason, and give null.
+// How many pictures failed to load so far because their folder is missing (a wrong skin folder,
+// not one missing file); each failure was told on stderr.
+BRINDLECOVE_IMAGE_EXPORT int MissingImageFolders();
 BRINDLECOVE_IMAGE_EXPORT ImageRef LoadImage(const std::string& path, int flags);
 BRINDLECOVE_IMAGE_EXPORT ImageRef LoadImageStrip(const std::string& path, int cellWidth,
                                                  int cellHeight, int firstCell, int cellCount,
