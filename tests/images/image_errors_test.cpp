@@ -123,6 +123,20 @@ TEST(LoadImage, UnreadablePathsAreRejectedWithOneLine) {
   ExpectRejected([&] { return LoadImage(folder, 0); }, folder, "cannot read file");
 }
 
+// A wrong skin folder is counted, so that gadgets can fall back on the built-in look; a file
+// missing from a folder that is there, or one that does not decode, is not.
+TEST(LoadImage, OnlyLoadsFromAMissingFolderCountAsMissingFolders) {
+  const std::string here = ::testing::TempDir();
+  const int before = MissingImageFolders();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadImage(here + "no_such_picture.png", 0), nullptr);
+  EXPECT_EQ(LoadImage(here, 0), nullptr);
+  EXPECT_EQ(MissingImageFolders(), before);
+  EXPECT_EQ(LoadImageStrip(here + "no/such/strip.png", 1, 1, 0, 1, 0), nullptr);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(MissingImageFolders(), before + 1);
+}
+
 TEST(LoadImage, LargestSideIsAccepted) {
   const ImageRef wide = DecodeImage(GreyLine(kMaxImageSide, 1), "wide", 0);
   const ImageRef tall = DecodeImage(GreyLine(1, kMaxImageSide), "tall", 0);
