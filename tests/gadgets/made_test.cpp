@@ -21,17 +21,17 @@
 #include "brindlecove/gadgets/slider.h"
 #include "brindlecove/gadgets/text_field.h"
 #include "brindlecove/gadgets/window.h"
-#include "tests/support/platform_test.h"
+#include "tests/gadgets/window_frame_test.h"
 
 namespace brindlecove {
 namespace {
 
 // The recording platform's font: 8 pixels a character, lines of 16. The theme's sizes are all
 // different, so that one taken for another shows.
-class MadeTest : public PlatformTest {
+class MadeTest : public WindowFrameTest {
  protected:
   void SetUp() override {
-    PlatformTest::SetUp();
+    WindowFrameTest::SetUp();
     TTheme theme = TTheme::Dark();
     theme.spacing = 5;
     theme.captionWidth = 70;
@@ -40,26 +40,6 @@ class MadeTest : public PlatformTest {
     FrameContext().SetTheme(theme);
     window = TWindow::CreateWindow(10, 20, 400, 500, nullptr, nullptr);
   }
-
- public:  // for the cases' lambdas
-  void Frame(int hitCount = 0) {
-    window->Update(hitCount);
-    window->Draw();
-    platform.EndFrame();
-  }
-  void PressAt(float x, float y) {
-    platform.SetPointer(static_cast<int>(x), static_cast<int>(y));
-    Frame(1);
-    platform.SetPointer(-100, -100);
-    Frame();
-  }
-  void PressCentre(const TGadget& gadget) {
-    PressAt(gadget.pos.x + gadget.size.x / 2, gadget.pos.y + gadget.size.y / 2);
-  }
-
-  RecordingPlatform& Platform() { return platform; }
-
-  std::shared_ptr<TWindow> window;
 };
 
 LayoutBox Box(const TGadget& gadget) {
