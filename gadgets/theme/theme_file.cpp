@@ -47,6 +47,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -63,6 +64,13 @@ namespace brindlecove {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Messages are built in one string, not a chain of temporaries.
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (const std::string_view part : parts) joined += part;
+  return joined;
+}
 
 constexpr std::uint64_t kMaxThemeFileBytes = std::uint64_t{1} << 20;
 
@@ -301,7 +309,7 @@ bool Reader::ReadPart(ThemeRole role, const std::string& where, const toml::node
   TGadgetStyle& style = theme_.Style(role);
   for (const auto& [key, value] : InFileOrder(*table)) {
     const std::string name(key->str());
-    const std::string inner = where + "." + name;
+    const std::string inner = Cat({where, ".", name});
     if (name == "radius") {
       if (!Number(*value, inner, style.cornerRadius)) return false;
     } else if (name == "border") {
@@ -314,12 +322,12 @@ bool Reader::ReadPart(ThemeRole role, const std::string& where, const toml::node
       if (!ReadState(style, static_cast<ThemeState>(*state), inner, *value)) return false;
     } else if (value->is_table()) {
       // A table here can only be meant as a state.
-      return Fail(key->source().begin, "unknown state '" + name + "' in " + where +
-                                           "; the states are " + Listed(kStateNames));
+      return Fail(key->source().begin, Cat({"unknown state '", name, "' in ", where,
+                                            "; the states are ", Listed(kStateNames)}));
     } else {
-      return Fail(key->source().begin, "unknown key '" + name + "' in " + where +
-                                           "; the keys are " + std::string(kPartKeys) +
-                                           ", and the states " + Listed(kStateNames));
+      return Fail(key->source().begin,
+                  Cat({"unknown key '", name, "' in ", where, "; the keys are ", kPartKeys,
+                       ", and the states ", Listed(kStateNames)}));
     }
   }
   return true;
@@ -332,14 +340,14 @@ bool Reader::ReadState(TGadgetStyle& style, ThemeState state, const std::string&
   ThemeColors& colors = style.states[static_cast<std::size_t>(state)];
   for (const auto& [key, value] : InFileOrder(*table)) {
     const std::string name(key->str());
-    const std::string inner = where + "." + name;
+    const std::string inner = Cat({where, ".", name});
     std::optional<Color>* slot = name == "fill"     ? &colors.fill
                                  : name == "border" ? &colors.border
                                  : name == "text"   ? &colors.text
                                                     : nullptr;
     if (slot == nullptr)
-      return Fail(key->source().begin, "unknown key '" + name + "' in " + where +
-                                           "; the keys are " + std::string(kColorKeys));
+      return Fail(key->source().begin,
+                  Cat({"unknown key '", name, "' in ", where, "; the keys are ", kColorKeys}));
     if (!Colour(*value, inner, state, *slot)) return false;
   }
   return true;
@@ -368,7 +376,7 @@ bool Reader::ReadPicture(ThemeRole role, const std::string& where, const toml::n
   bool named = false;
   for (const auto& [key, value] : InFileOrder(*table)) {
     const std::string name(key->str());
-    const std::string inner = where + "." + name;
+    const std::string inner = Cat({where, ".", name});
     if (name == "file") {
       if (!FilePath(*value, inner, load.path)) return false;
       load.at = value->source().begin;
@@ -393,8 +401,8 @@ bool Reader::ReadPicture(ThemeRole role, const std::string& where, const toml::n
       (name == "edges" ? edges : centre) = fill;
       if (fills == nullptr) fills = value;
     } else {
-      return Fail(key->source().begin, "unknown key '" + name + "' in " + where +
-                                           "; the keys are " + std::string(kPictureKeys));
+      return Fail(key->source().begin,
+                  Cat({"unknown key '", name, "' in ", where, "; the keys are ", kPictureKeys}));
     }
   }
   if (!named) return Fail(node, where + " needs a file");

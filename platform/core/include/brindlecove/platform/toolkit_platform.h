@@ -68,9 +68,10 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   virtual int MissingImageFolders() { return 0; }
   virtual FontRef LoadFontFile(const std::string& /*path*/, int /*sizePixels*/) { return nullptr; }
   // A one-frame picture of straight RGBA pixels (width x height x 4 bytes), drawn unfiltered;
-  // null where the platform cannot make one.
-  virtual ImageRef ImageFromPixels(int /*width*/, int /*height*/,
-                                   std::vector<std::uint8_t> /*pixels*/) {
+  // null where the platform cannot make one. By value: a platform keeps the pixels it is given.
+  virtual ImageRef ImageFromPixels(
+      int /*width*/, int /*height*/,
+      std::vector<std::uint8_t> /*pixels*/) {  // NOLINT(performance-unnecessary-value-param)
     return nullptr;
   }
   virtual int ImageWidth(const TImage* /*image*/) { return 0; }  // of one frame
