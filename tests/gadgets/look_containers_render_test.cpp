@@ -582,7 +582,7 @@ TEST_F(LookContainersTest, AtTwoPixelsAUnitTheLookCoversTheSameAreaWithSmoothCor
       EXPECT_EQ(b.top, a.top);
       EXPECT_EQ(b.right, a.right);
       EXPECT_EQ(b.bottom, a.bottom);
-      EXPECT_NEAR(b.count, 4 * a.count, 4 * a.count / 10 + 8);
+      EXPECT_NEAR(b.count, 4 * a.count, 0.4 * a.count + 8);  // within a tenth, and a few pixels
       if (two.rounded) {
         EXPECT_GE(BlendedCornerPixels(twice, two.box), 4);
         EXPECT_GE(BlendedCornerPixels(twice, two.box), BlendedCornerPixels(single, one.box));
