@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   LayoutReport report(argc, argv);
   while (!done && CloseRequested() == 0) {
     ClearCanvas();
-    output = volume * music / 100;
+    output = volume * music / 100;  // NOLINT(clang-analyzer-deadcode.DeadStores): the bar reads it
     root->Update(ButtonPresses(1));
     report.Print(*root);
     root->Draw();
