@@ -5,12 +5,13 @@
 # packages come without their recommendations, so cmake brings no make with it.
 brindlecove_build_packages=(
   cmake ninja-build make g++ pkg-config libsdl2-dev libepoxy-dev libpng-dev zlib1g-dev
-  libfreetype-dev libtomlplusplus-dev
+  libfreetype-dev libtomlplusplus-dev libharfbuzz-dev libicu-dev
 )
 # Testing, fuzzing, checking the code and benchmarking, on top of the build packages.
 brindlecove_test_packages=(
   clang libclang-rt-14-dev clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux fonts-dejavu-core xvfb xauth xdotool x11-apps imagemagick libimgui-dev
+  unicode-data fonts-noto-cjk fonts-noto-color-emoji fonts-lohit-deva xclip
 )
 
 # ensure_packages PACKAGE...
