@@ -38,34 +38,44 @@ void PlacePictures(std::vector<GlyphPicture>& pictures, TImageFont& font) {
   font.atlasHeight = std::max(1, y + shelfHeight);
 }
 
-void DrawCoverage(const GlyphPicture& picture, TImageFont& font) {
-  const Glyph& glyph = picture.glyph;
-  for (int row = 0; row < glyph.height; ++row) {
-    for (int column = 0; column < glyph.width; ++column) {
-      const auto pixel =
-          static_cast<std::size_t>(glyph.atlasY + row) * font.atlasWidth + glyph.atlasX + column;
-      font.atlasPixels[pixel * kBytesPerPixel + kAlphaByte] =
-          picture.coverage[static_cast<std::size_t>(row) * glyph.width + column];
-    }
-  }
-}
-
 }  // namespace
 
 void PadPicture(GlyphPicture& picture) {
   Glyph& glyph = picture.glyph;
-  const int paddedWidth = glyph.width + 2;
-  std::vector<std::uint8_t> padded(static_cast<std::size_t>(paddedWidth) * (glyph.height + 2));
+  const bool colour = !picture.rgba.empty();
+  std::vector<std::uint8_t>& pixels = colour ? picture.rgba : picture.coverage;
+  const std::size_t bytes = colour ? kBytesPerPixel : 1;
+  const std::size_t rowBytes = bytes * glyph.width;
+  const std::size_t paddedRowBytes = bytes * (glyph.width + 2);
+  std::vector<std::uint8_t> padded(paddedRowBytes * (glyph.height + 2));
   for (int row = 0; row < glyph.height; ++row) {
-    const auto source = picture.coverage.begin() + static_cast<std::ptrdiff_t>(row) * glyph.width;
-    std::copy(source, source + glyph.width,
-              padded.begin() + static_cast<std::ptrdiff_t>(row + 1) * paddedWidth + 1);
+    const auto source = pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
+    std::copy(source, source + static_cast<std::ptrdiff_t>(rowBytes),
+              padded.begin() + static_cast<std::ptrdiff_t>((row + 1) * paddedRowBytes + bytes));
   }
-  picture.coverage = std::move(padded);
-  glyph.width = paddedWidth;
+  pixels = std::move(padded);
+  glyph.width += 2;
   glyph.height += 2;
   glyph.offsetX -= 1;
   glyph.offsetY -= 1;
+}
+
+void DrawGlyphPixels(const GlyphPicture& picture, int atlasX, int atlasY, int atlasWidth,
+                     std::vector<std::uint8_t>& atlasPixels) {
+  const Glyph& glyph = picture.glyph;
+  for (int row = 0; row < glyph.height; ++row) {
+    for (int column = 0; column < glyph.width; ++column) {
+      const auto pixel = static_cast<std::size_t>(atlasY + row) * atlasWidth + atlasX + column;
+      const auto from = static_cast<std::size_t>(row) * glyph.width + column;
+      if (picture.rgba.empty()) {
+        atlasPixels[pixel * kBytesPerPixel + kAlphaByte] = picture.coverage[from];
+      } else {
+        std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from * kBytesPerPixel),
+                    kBytesPerPixel,
+                    atlasPixels.begin() + static_cast<std::ptrdiff_t>(pixel * kBytesPerPixel));
+      }
+    }
+  }
 }
 
 void PackAtlas(std::vector<GlyphPicture> pictures, TImageFont& font) {
@@ -78,7 +88,8 @@ void PackAtlas(std::vector<GlyphPicture> pictures, TImageFont& font) {
   }
   font.glyphs.clear();
   for (const auto& picture : pictures) {
-    DrawCoverage(picture, font);
+    DrawGlyphPixels(picture, picture.glyph.atlasX, picture.glyph.atlasY, font.atlasWidth,
+                    font.atlasPixels);
     font.glyphs[picture.code] = picture.glyph;
   }
 }

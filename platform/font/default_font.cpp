@@ -33,6 +33,7 @@ FontRef BuildBuiltInFont(std::string name, char32_t lastCode) {
   auto font = std::make_shared<TImageFont>();
   font->name = std::move(name);
   font->lineHeight = kDefaultCellHeight;
+  font->ascender = kDefaultBaseline;
   std::vector<GlyphPicture> pictures;
   for (const DefaultGlyph& cell : kDefaultGlyphs) {
     if (cell.code <= lastCode) pictures.push_back(CellPicture(cell));

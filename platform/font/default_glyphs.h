@@ -9,6 +9,7 @@ namespace brindlecove {
 
 constexpr int kDefaultCellWidth = 8;
 constexpr int kDefaultCellHeight = 16;
+constexpr int kDefaultBaseline = 12;  // rows of a cell above the baseline
 
 struct DefaultCodeRange {
   char32_t first;

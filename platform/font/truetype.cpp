@@ -3,6 +3,8 @@
 #include FT_BITMAP_H
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "platform/core/asset_file.h"
 #include "platform/font/atlas.h"
+#include "platform/font/font_faces.h"
 #include "platform/font/font_signature.h"
 #include "platform/font/truetype.h"
 
@@ -109,10 +112,12 @@ Result<void> CheckGlyphSide(const FT_GlyphSlot slot, char32_t code, FT_Pos maxSi
               std::to_string(maxSide) + " on a side)");
 }
 
-// Leaves the rendered glyph in the face's slot.
-Result<void> LoadGlyph(FT_Face face, char32_t code, FT_Pos maxSide) {
+// Leaves the rendered glyph in the face's slot. A colour face gives its glyphs in colour, and
+// those come rendered at a strike's size.
+Result<void> LoadGlyph(FT_Face face, FT_UInt index, char32_t code, FT_Pos maxSide) {
   const std::string doing = "rendering code " + std::to_string(code);
-  if (auto loaded = Check(FT_Load_Char(face, code, FT_LOAD_DEFAULT), doing); !loaded) {
+  const FT_Int32 flags = FT_HAS_COLOR(face) ? FT_LOAD_COLOR : FT_LOAD_DEFAULT;
+  if (auto loaded = Check(FT_Load_Glyph(face, index, flags), doing); !loaded) {
     return loaded.failure();
   }
   if (auto fits = CheckGlyphSide(face->glyph, code, maxSide); !fits) return fits.failure();
@@ -128,12 +133,61 @@ Result<void> LoadGlyph(FT_Face face, char32_t code, FT_Pos maxSide) {
   return {};
 }
 
-// The pen's top-left corner is the line's top, `ascender` pixels above the baseline.
-Result<GlyphPicture> RenderGlyph(FT_Face face, char32_t code, int ascender, FT_Pos maxSide) {
-  if (auto loaded = LoadGlyph(face, code, maxSide); !loaded) return loaded.failure();
+// A colour glyph comes premultiplied BGRA at its strike's size; the atlas keeps straight RGBA,
+// here shrunk by `scale` with a box filter, which keeps edges smooth.
+std::vector<std::uint8_t> ColourPixels(const FT_Bitmap& bitmap, int width, int height,
+                                       double scale) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int fromX = static_cast<int>(x / scale);
+      const int fromY = static_cast<int>(y / scale);
+      const int toX = std::max(fromX + 1, std::min<int>(static_cast<int>((x + 1) / scale),
+                                                        static_cast<int>(bitmap.width)));
+      const int toY = std::max(fromY + 1, std::min<int>(static_cast<int>((y + 1) / scale),
+                                                        static_cast<int>(bitmap.rows)));
+      std::uint32_t sum[4] = {};
+      std::uint32_t count = 0;
+      for (int sy = fromY; sy < toY && sy < static_cast<int>(bitmap.rows); ++sy) {
+        const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(sy) * bitmap.pitch;
+        for (int sx = fromX; sx < toX && sx < static_cast<int>(bitmap.width); ++sx) {
+          for (int c = 0; c < 4; ++c) sum[c] += line[sx * 4 + c];
+          count += 1;
+        }
+      }
+      if (count == 0 || sum[3] == 0) continue;
+      std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      // Premultiplied BGRA in, straight RGBA out.
+      out[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, sum[2] * 255 / sum[3]));
+      out[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, sum[1] * 255 / sum[3]));
+      out[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, sum[0] * 255 / sum[3]));
+      out[3] = static_cast<std::uint8_t>(sum[3] / count);
+    }
+  }
+  return rgba;
+}
+
+// The pen's top-left corner is the line's top, `ascender` pixels above the baseline. A glyph of
+// a strike other than the font's size is scaled by `scale`.
+Result<GlyphPicture> RenderGlyph(FT_Face face, FT_UInt index, char32_t code, int ascender,
+                                 FT_Pos maxSide, double scale = 1.0) {
+  if (auto loaded = LoadGlyph(face, index, code, maxSide); !loaded) return loaded.failure();
   const FT_GlyphSlot slot = face->glyph;
   GlyphPicture picture;
   picture.code = code;
+  if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+    const auto scaled = [scale](double value) {
+      return static_cast<int>(std::lround(value * scale));
+    };
+    picture.glyph.colour = true;
+    picture.glyph.advance = scaled(slot->advance.x / 64.0);
+    picture.glyph.offsetX = scaled(slot->bitmap_left);
+    picture.glyph.offsetY = ascender - scaled(slot->bitmap_top);
+    picture.glyph.width = std::max(1, scaled(slot->bitmap.width));
+    picture.glyph.height = std::max(1, scaled(slot->bitmap.rows));
+    picture.rgba = ColourPixels(slot->bitmap, picture.glyph.width, picture.glyph.height, scale);
+    return picture;
+  }
   picture.glyph.advance = RoundPixels(slot->advance.x);
   picture.glyph.offsetX = slot->bitmap_left;
   picture.glyph.offsetY = ascender - slot->bitmap_top;
@@ -155,7 +209,8 @@ Result<std::vector<GlyphPicture>> RenderGlyphs(FT_Face face, int sizePixels, int
   std::int64_t atlasPixels = 0;
   for (char32_t code = 32; code <= 255; ++code) {
     if (!InLoadedRange(code) || FT_Get_Char_Index(face, code) == 0) continue;
-    auto picture = RenderGlyph(face, code, ascender, MaxGlyphSide(sizePixels));
+    auto picture =
+        RenderGlyph(face, FT_Get_Char_Index(face, code), code, ascender, MaxGlyphSide(sizePixels));
     if (!picture) return picture.failure();
     if (smooth && picture->glyph.width > 0 && picture->glyph.height > 0) PadPicture(*picture);
     atlasPixels += std::int64_t{picture->glyph.width} * picture->glyph.height;
@@ -190,17 +245,63 @@ void ReadKerning(FT_Face face, const std::vector<GlyphPicture>& pictures, TImage
   }
 }
 
-Result<void> RasteriseFace(FT_Face face, int sizePixels, int style, TImageFont& font) {
+// The strike nearest above the size, or the largest: a colour face (emoji) has bitmaps only.
+int NearestStrike(FT_Face face, int sizePixels) {
+  int best = 0;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const int height = static_cast<int>(face->available_sizes[i].y_ppem >> 6);
+    const int bestHeight = static_cast<int>(face->available_sizes[best].y_ppem >> 6);
+    const bool fits = height >= sizePixels;
+    const bool bestFits = bestHeight >= sizePixels;
+    if ((fits && (!bestFits || height < bestHeight)) ||
+        (!fits && !bestFits && height > bestHeight)) {
+      best = i;
+    }
+  }
+  return best;
+}
+
+bool ScaledStrikes(FT_Face face) {
+  return FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0;
+}
+
+// Chooses the size; a colour face's glyphs are drawn at its nearest strike and scaled by the
+// result, any other face's are drawn at the size.
+Result<double> ChooseSize(FT_Face face, int sizePixels) {
+  if (!ScaledStrikes(face)) {
+    if (auto sized = Check(FT_Set_Pixel_Sizes(face, 0, sizePixels), "choosing the size"); !sized) {
+      return sized.failure();
+    }
+    return 1.0;
+  }
+  const int strike = NearestStrike(face, sizePixels);
+  if (auto sized = Check(FT_Select_Size(face, strike), "choosing the size"); !sized) {
+    return sized.failure();
+  }
+  const double strikePixels = static_cast<double>(face->available_sizes[strike].y_ppem) / 64.0;
+  return strikePixels > 0 ? sizePixels / strikePixels : 1.0;
+}
+
+Result<void> RasteriseFace(FT_Face face, int sizePixels, int style, double scale,
+                           TImageFont& font) {
   const FT_Size_Metrics& metrics = face->size->metrics;
-  const int ascender = CeilPixels(metrics.ascender);
+  const auto scaled = [scale](FT_Pos value) {
+    return static_cast<FT_Pos>(std::lround(value * scale));
+  };
+  const int ascender = CeilPixels(scaled(metrics.ascender));
   // Ascender to descender, leaving out the line gap that metrics.height adds below: glyphs then
   // lie within the line box, and text centred by its height looks centred.
-  font.lineHeight = ascender - FloorPixels(metrics.descender);
+  font.lineHeight = ascender - FloorPixels(scaled(metrics.descender));
+  font.ascender = ascender;
   font.smooth = (style & kFontSmooth) != 0;
-  auto pictures = RenderGlyphs(face, sizePixels, ascender, font.smooth);
-  if (!pictures) return pictures.failure();
-  if ((style & kFontKerning) != 0 && FT_HAS_KERNING(face)) ReadKerning(face, *pictures, font);
-  PackAtlas(std::move(*pictures), font);
+  std::vector<GlyphPicture> pictures;
+  if (!ScaledStrikes(face)) {
+    auto rendered = RenderGlyphs(face, sizePixels, ascender, font.smooth);
+    if (!rendered) return rendered.failure();
+    pictures = std::move(*rendered);
+  }
+  if ((style & kFontKerning) != 0 && FT_HAS_KERNING(face)) ReadKerning(face, pictures, font);
+  PackAtlas(std::move(pictures), font);
   return {};
 }
 
@@ -239,26 +340,183 @@ Result<FontRef> LoadFont(const std::string& path, int sizePixels, int style) {
 
 }  // namespace
 
+struct FontFaces::Face {
+  std::vector<std::uint8_t> bytes;
+  LibraryHolder library;
+  FaceHolder face;
+  double scale = 1.0;  // from a colour face's strike to the font's size
+  int ascender = 0;
+  int sizePixels = 0;
+};
+
+namespace {
+
+constexpr int kPageRowStep = 128;  // pages grow by this many rows, so a few glyphs stay small
+constexpr Glyph kNoGlyph{.width = -1};
+
+bool IsMiss(const Glyph& glyph) {
+  return glyph.width < 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::uint64_t NextGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+FontFaces::FontFaces(std::unique_ptr<Face> face, bool smooth, bool shaping)
+    : face_(std::move(face)), smooth_(smooth), shaping_(shaping), generation_(NextGeneration()) {}
+// The shaper's objects refer to the face: they go first.
+FontFaces::~FontFaces() {
+  shaper_.reset();
+}
+
+FT_FaceRec_* FontFaces::FreeTypeFace() const {
+  return face_->face.get();
+}
+
+double FontFaces::Scale() const {
+  return face_->scale;
+}
+
+bool FontFaces::Maps(char32_t code) const {
+  return FT_Get_Char_Index(face_->face.get(), code) != 0;
+}
+
+const Glyph* FontFaces::FindCode(char32_t code) {
+  // Latin-1 was rasterised with the font, except from a colour face.
+  if (code < 256 && !ScaledStrikes(face_->face.get())) return nullptr;
+  if (const auto found = byCode_.find(code); found != byCode_.end()) {
+    return IsMiss(found->second) ? nullptr : &found->second;
+  }
+  const FT_UInt index = FT_Get_Char_Index(face_->face.get(), code);
+  if (index == 0) {
+    byCode_.emplace(code, kNoGlyph);
+    return nullptr;
+  }
+  return Make(index, true, code);
+}
+
+const Glyph* FontFaces::FindIndex(unsigned index) {
+  if (const auto found = byIndex_.find(index); found != byIndex_.end()) {
+    return IsMiss(found->second) ? nullptr : &found->second;
+  }
+  return Make(index, false, 0);
+}
+
+const Glyph* FontFaces::Make(unsigned index, bool byCode, char32_t code) {
+  const FT_Face face = face_->face.get();
+  const int strikePixels = face->size != nullptr ? static_cast<int>(face->size->metrics.y_ppem) : 0;
+  auto picture = RenderGlyph(face, index, code, face_->ascender,
+                             MaxGlyphSide(std::max(face_->sizePixels, strikePixels)), face_->scale);
+  Glyph glyph = kNoGlyph;
+  if (picture) {
+    if (smooth_ && picture->glyph.width > 0 && picture->glyph.height > 0) PadPicture(*picture);
+    glyph = picture->glyph;
+    if (!Place(*picture, glyph)) return nullptr;  // no room: tried again once there is
+  }
+  Glyph& stored = byCode ? byCode_[code] : byIndex_[index];
+  stored = glyph;
+  return IsMiss(stored) ? nullptr : &stored;
+}
+
+bool FontFaces::Place(const GlyphPicture& picture, Glyph& glyph) {
+  if (glyph.width <= 0 || glyph.height <= 0) return true;  // a space: an advance only
+  if (glyph.width > GlyphPage::kWidth || glyph.height > GlyphPage::kMaxHeight) {
+    glyph = kNoGlyph;
+    return true;
+  }
+  if (pages_.empty()) pages_.emplace_back();
+  GlyphPage* page = &pages_.back();
+  if (page->shelfX + glyph.width > GlyphPage::kWidth) {
+    page->shelfY += page->shelfHeight;
+    page->shelfX = 0;
+    page->shelfHeight = 0;
+  }
+  if (page->shelfY + glyph.height > GlyphPage::kMaxHeight) {
+    if (static_cast<int>(pages_.size()) >= kMaxPages) {
+      full_ = true;
+      return false;
+    }
+    page = &pages_.emplace_back();
+  }
+  const int bottom = page->shelfY + glyph.height;
+  if (bottom > page->height) {
+    const int height =
+        std::min(GlyphPage::kMaxHeight, (bottom + kPageRowStep - 1) / kPageRowStep * kPageRowStep);
+    // Transparent white, so that filtering at a glyph's edge never darkens it.
+    const std::size_t from = page->pixels.size();
+    page->pixels.resize(static_cast<std::size_t>(GlyphPage::kWidth) * height * 4, 255);
+    for (std::size_t alpha = from + 3; alpha < page->pixels.size(); alpha += 4) {
+      page->pixels[alpha] = 0;
+    }
+    page->height = height;
+  }
+  glyph.atlasX = page->shelfX;
+  glyph.atlasY = page->shelfY;
+  glyph.page = static_cast<int>(pages_.size());
+  DrawGlyphPixels(picture, glyph.atlasX, glyph.atlasY, GlyphPage::kWidth, page->pixels);
+  page->shelfX += glyph.width;
+  page->shelfHeight = std::max(page->shelfHeight, glyph.height);
+  page->texture.reset();
+  generation_ = NextGeneration();
+  return true;
+}
+
+GlyphPage* FontFaces::Page(int page) {
+  if (page < 1 || page > static_cast<int>(pages_.size())) return nullptr;
+  return &pages_[static_cast<std::size_t>(page) - 1];
+}
+
+void FontFaces::MakeRoom() {
+  if (!full_) return;
+  pages_.clear();
+  byCode_.clear();
+  byIndex_.clear();
+  full_ = false;
+  generation_ = NextGeneration();
+}
+
+std::size_t FontFaces::PixelBytes() const {
+  std::size_t bytes = 0;
+  for (const GlyphPage& page : pages_) bytes += page.pixels.size();
+  return bytes;
+}
+
 namespace detail {
 
 Result<FontRef> FontFromBytes(std::span<const std::uint8_t> bytes, const std::string& name,
                               int sizePixels, int style) {
   if (auto valid = CheckSize(sizePixels); !valid) return valid.failure();
   if (auto known = CheckFontSignature(bytes); !known) return known.failure();
+  auto owned = std::make_unique<FontFaces::Face>();
+  // FreeType reads from the bytes for as long as the face lives, and it lives with the font.
+  owned->bytes.assign(bytes.begin(), bytes.end());
   FT_Library rawLibrary = nullptr;
   if (auto started = Check(FT_Init_FreeType(&rawLibrary), "starting FreeType"); !started) {
     return started.failure();
   }
-  const LibraryHolder library(rawLibrary);
-  auto face = OpenFace(library.get(), bytes);
+  owned->library.reset(rawLibrary);
+  auto face = OpenFace(owned->library.get(), owned->bytes);
   if (!face) return face.failure();
-  const auto sized = Check(FT_Set_Pixel_Sizes(face->get(), 0, sizePixels), "choosing the size");
-  if (!sized) return sized.failure();
+  owned->face = std::move(*face);
+  auto scale = ChooseSize(owned->face.get(), sizePixels);
+  if (!scale) return scale.failure();
   auto font = std::make_shared<TImageFont>();
   font->name = name;
-  if (auto drawn = RasteriseFace(face->get(), sizePixels, style, *font); !drawn) {
+  if (auto drawn = RasteriseFace(owned->face.get(), sizePixels, style, *scale, *font); !drawn) {
     return drawn.failure();
   }
+  owned->scale = *scale;
+  owned->ascender = font->ascender;
+  owned->sizePixels = sizePixels;
+  font->faces =
+      std::make_shared<FontFaces>(std::move(owned), font->smooth, (style & kFontShaping) != 0);
   return font;
 }
 

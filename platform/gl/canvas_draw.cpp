@@ -8,6 +8,7 @@
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
 #include "brindlecove/platform/utf8.h"
+#include "platform/font/font_faces.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/text_runs.h"
@@ -123,7 +124,10 @@ void DrawText(std::u16string_view text, float x, float y) {
                              .filtered = font->smooth};
   const GpuTexture* texture = EnsureTexture(font->texture, source);
   if (texture == nullptr) return;
-  renderer->DrawMoved(texture->Page(), runs->Find(text, *font, *texture), x, y);
+  MakeRoomForGlyphs(*font);
+  for (const TextSegment& segment : runs->Find(text, *font, *texture)) {
+    renderer->DrawMoved(segment.page, segment.quads, x, y);
+  }
 }
 
 void DrawText(std::string_view text, float x, float y) {

@@ -32,7 +32,7 @@ void main() {
   sourceCoord = mix(from, to, corner) / pageSize;
   bounds = vec4(from + 0.5, to - 0.5) / pageSize.xyxy;
   sampling = mode;
-  tint = color;
+  tint = (mode & 8u) != 0u ? vec4(1.0, 1.0, 1.0, color.a) : color;
 }
 )";
 

@@ -15,12 +15,19 @@
 
 namespace brindlecove {
 
+// Quads of one texture page: the font's atlas, a page of glyphs made on first use, or a
+// fallback's.
+struct TextSegment {
+  std::shared_ptr<TexturePage> page;
+  std::vector<QuadInstance> quads;
+};
+
 class TextRuns {
  public:
-  // The quads of `text` in `font` with the pen at the origin; `texture` is where the font's atlas
-  // lies now. Valid until the next call.
-  std::span<const QuadInstance> Find(std::u16string_view text, const TImageFont& font,
-                                     const GpuTexture& texture);
+  // The quads of `text` in `font` with the pen at the origin, by page; `texture` is where the
+  // font's atlas lies now. Valid until the next call.
+  std::span<const TextSegment> Find(std::u16string_view text, const TImageFont& font,
+                                    const GpuTexture& texture);
   void EndFrame();
   std::size_t Kept() const { return runs_.size(); }
 
@@ -29,14 +36,17 @@ class TextRuns {
   static constexpr std::size_t kMostRecentSlots = std::size_t{1} << 16;
 
   // Placements are never reused, so quads kept for one never sample another's space.
+  // The glyph stamp tells runs apart once glyphs made on first use have moved.
   struct KeyView {
     std::uint64_t placement = 0;
+    std::uint64_t stamp = 0;
     std::u16string_view text;
   };
   struct Key {
     std::uint64_t placement = 0;
+    std::uint64_t stamp = 0;
     std::u16string text;
-    operator KeyView() const { return {placement, text}; }
+    operator KeyView() const { return {placement, stamp, text}; }
   };
   struct KeyHash {
     using is_transparent = void;
@@ -45,11 +55,11 @@ class TextRuns {
   struct KeyEqual {
     using is_transparent = void;
     bool operator()(const KeyView& a, const KeyView& b) const {
-      return a.placement == b.placement && a.text == b.text;
+      return a.placement == b.placement && a.stamp == b.stamp && a.text == b.text;
     }
   };
   struct Run {
-    std::vector<QuadInstance> quads;
+    std::vector<TextSegment> segments;
     std::uint64_t lastFrame = 0;
   };
 

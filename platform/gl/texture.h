@@ -33,6 +33,7 @@ enum QuadMode : std::uint32_t {
   kQuadPremultiplied = 1,  // stored premultiplied: divided back by alpha
   kQuadFetchTexels = 2,    // the texel nearest sampling picks, whatever the page's filter
   kQuadBlendAlpha = 4,     // blended by alpha instead of masked
+  kQuadOwnColour = 8,      // the drawing colour's alpha only: a colour glyph keeps its colours
 };
 
 // The context that textures are made in now; 0 while none is open.

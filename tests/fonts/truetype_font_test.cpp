@@ -34,15 +34,22 @@ class TrueTypeFontTest : public testing::Test {
 FontRef* TrueTypeFontTest::plain_ = nullptr;
 FontRef* TrueTypeFontTest::smooth_ = nullptr;
 
-TEST_F(TrueTypeFontTest, HasPrintableAsciiAndLatin1Only) {
+// Latin-1 is rasterised with the font; anything else the face maps on first use. Controls have
+// no glyph.
+TEST_F(TrueTypeFontTest, HasEveryPrintableCharacterTheFaceMaps) {
   ASSERT_NE(*plain_, nullptr);
   const TImageFont& font = **plain_;
   EXPECT_FALSE(font.smooth);
   for (char32_t code = 32; code <= 126; ++code)
     EXPECT_NE(font.Find(code), nullptr) << static_cast<unsigned>(code);
-  for (char32_t code : {0xA0U, 0xE9U, 0xFFU})
+  for (char32_t code : {0xA0U, 0xE9U, 0xFFU}) {
+    EXPECT_NE(font.glyphs.find(code), font.glyphs.end()) << static_cast<unsigned>(code);
+  }
+  for (char32_t code : {0x100U, 0x20ACU, 0x0416U, 0x05D0U}) {
+    EXPECT_EQ(font.glyphs.find(code), font.glyphs.end()) << "not before first use";
     EXPECT_NE(font.Find(code), nullptr) << static_cast<unsigned>(code);
-  for (char32_t code : {0U, 31U, 127U, 0x80U, 0x9FU, 0x100U, 0x20ACU}) {
+  }
+  for (char32_t code : {0U, 31U, 127U, 0x80U, 0x9FU, 0x4E16U, 0x10FFFFU, 0x110000U}) {
     EXPECT_EQ(font.Find(code), nullptr) << static_cast<unsigned>(code);
   }
 }

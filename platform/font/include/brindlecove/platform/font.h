@@ -20,6 +20,11 @@ enum FontStyle : int {
   // A TrueType face's pair kerning (its kern table), in drawing and measuring alike. Off, text
   // keeps the pixels it always had.
   kFontKerning = 8,
+  // Shaped text (HarfBuzz): joining scripts join, conjuncts form, and ligatures and kerning come
+  // from the face; a line mixing directions is ordered by the Unicode bidirectional algorithm,
+  // and a right-to-left line measures and draws from its right end. Off, glyphs follow the
+  // characters one by one, left to right.
+  kFontShaping = 16,
 };
 
 struct Glyph {
@@ -29,11 +34,18 @@ struct Glyph {
   int width = 0, height = 0;
   // Where the picture lies in the atlas.
   int atlasX = 0, atlasY = 0;
+  int page = 0;         // 0: the font's atlas; from 1, a page of glyphs made on first use
+  bool colour = false;  // drawn in its own colours, not the drawing colour (emoji)
 };
+
+// The face behind a TrueType font, which rasterises the characters beyond Latin-1 as text first
+// needs them, into pages of its own.
+class FontFaces;
 
 struct BRINDLECOVE_FONT_EXPORT TImageFont {
   std::string name;
   int lineHeight = 0;  // whole pixels
+  int ascender = 0;    // from the line's top to the baseline, whole pixels
   bool smooth = false;
   std::unordered_map<char32_t, Glyph> glyphs;
   int atlasWidth = 0, atlasHeight = 0;
@@ -42,8 +54,14 @@ struct BRINDLECOVE_FONT_EXPORT TImageFont {
   // Whole pixels added between two glyphs, by KerningPair(left, right); only pairs that differ
   // from 0, and none unless the font was loaded with kFontKerning.
   std::unordered_map<std::uint64_t, int> kerning;
+  // Fonts tried in order for a character this one has no glyph for, their glyphs set on this
+  // font's baseline. Loaded as any font, at the size and style wanted.
+  std::vector<FontRef> fallbacks;
+  std::shared_ptr<FontFaces> faces;  // null for a font made whole, as the built-in ones are
 
-  const Glyph* Find(char32_t code) const;  // null when the font has no glyph for it
+  // Null when the font has no glyph for it; a glyph beyond Latin-1 is rasterised on first use.
+  // The fallbacks are not asked.
+  const Glyph* Find(char32_t code) const;
   int Kerning(char32_t left, char32_t right) const;
 };
 
@@ -75,6 +93,12 @@ BRINDLECOVE_FONT_EXPORT int TextHeight();  // line height of the current font
 // Where a caret stands before each UTF-16 unit of the text and after the last, in the current
 // font: stops gets text.size() + 1 entries, each what TextWidth gives for the text before it, in
 // one pass. Inside a surrogate pair the entry repeats the one before.
+// With a font that shapes (kFontShaping), each entry is where the caret shows before that unit:
+// the leading edge of its character as drawn, so in right-to-left text the stops fall from
+// right to left.
 BRINDLECOVE_FONT_EXPORT void CaretStops(std::u16string_view text, std::vector<int>& stops);
+// True when the current font shapes and the text's first strong character is right-to-left (the
+// Unicode bidirectional algorithm's paragraph level): such a line belongs at the right.
+BRINDLECOVE_FONT_EXPORT bool TextIsRightToLeft(std::u16string_view text);
 
 }  // namespace brindlecove
