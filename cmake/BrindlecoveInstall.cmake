@@ -7,8 +7,7 @@ include(GNUInstallDirs)
 set(BRINDLECOVE_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/brindlecove)
 set(BRINDLECOVE_INSTALL_GFXDIR ${CMAKE_INSTALL_DATADIR}/brindlecove/gfx)
 # Static libraries leave SDL2, epoxy, libpng, FreeType, HarfBuzz and ICU to the program's link;
-# shared ones
-# carry them.
+# shared ones carry them.
 set(BRINDLECOVE_LINK_DEPENDENCIES ON)
 if(BUILD_SHARED_LIBS)
   set(BRINDLECOVE_LINK_DEPENDENCIES OFF)
