@@ -54,13 +54,18 @@ BRINDLECOVE_INPUT_EXPORT int ButtonHeld(int button);
 // Wheel steps up (> 0) or down since the last call.
 BRINDLECOVE_INPUT_EXPORT int WheelSteps();
 
-// The system clipboard's text, UTF-8 there and UTF-16 here. Empty when it holds no text or the
-// video subsystem is not running; invalid UTF-8 bytes are dropped, and lone surrogates go out
-// as U+FFFD.
+// The system clipboard's text, UTF-8 there and UTF-16 here. Empty when it holds no text, when
+// it cannot be read (ClipboardReadFailed tells) or the video subsystem is not running; invalid
+// UTF-8 bytes are dropped, and lone surrogates go out as U+FFFD. Under X11 a large text arrives
+// whole, up to 64 MiB; a read waits at most 2 s for each answer of the clipboard's owner.
 BRINDLECOVE_INPUT_EXPORT std::u16string ClipboardText();
 // The same cut to at most maxUnits UTF-16 units, never inside a surrogate pair; only that much
-// of the clipboard's text is converted.
+// of the clipboard's text is kept and converted.
 BRINDLECOVE_INPUT_EXPORT std::u16string ClipboardTextUpTo(std::size_t maxUnits);
+// True when the last ClipboardText or ClipboardTextUpTo could not read the clipboard (its owner
+// did not answer in time, went away, or refused to give it as text), which then also wrote one
+// line on stderr; false after one that read it, empty or not.
+BRINDLECOVE_INPUT_EXPORT bool ClipboardReadFailed();
 BRINDLECOVE_INPUT_EXPORT void SetClipboardText(std::u16string_view text);
 
 }  // namespace brindlecove
