@@ -529,4 +529,19 @@ FontRef LoadImageFont(const std::string& path, int sizePixels, int style) {
   return nullptr;
 }
 
+FontRef LoadImageFontWithFallbacks(const std::vector<std::string>& paths, int sizePixels,
+                                   int style) {
+  FontRef first;
+  for (const std::string& path : paths) {
+    FontRef font = LoadImageFont(path, sizePixels, style);
+    if (font == nullptr) continue;
+    if (first == nullptr) {
+      first = std::move(font);
+    } else {
+      first->fallbacks.push_back(std::move(font));
+    }
+  }
+  return first;
+}
+
 }  // namespace brindlecove

@@ -72,6 +72,13 @@ constexpr std::uint64_t KerningPair(char32_t left, char32_t right) {
 // Fails with one line on stderr naming the file and the reason, and gives null.
 BRINDLECOVE_FONT_EXPORT FontRef LoadImageFont(const std::string& path, int sizePixels, int style);
 
+// The first of the files that loads, with every later one that loads as its fallbacks, all at the
+// size and style: a game's own font first, then faces for the scripts and emoji it lacks. Each
+// file that fails is named on stderr, and the text still draws through the others. Null (with the
+// built-in font's limits) only when none loads.
+BRINDLECOVE_FONT_EXPORT FontRef LoadImageFontWithFallbacks(const std::vector<std::string>& paths,
+                                                           int sizePixels, int style);
+
 // The built-in font: fixed 8 x 16 cells for codes 32 to 127 (127 blank). Every other code has no
 // glyph: it draws nothing and measures 0.
 BRINDLECOVE_FONT_EXPORT const FontRef& DefaultFont();
