@@ -26,7 +26,7 @@ struct GlyphPage {
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };
 
-class FontFaces {
+class BRINDLECOVE_FONT_EXPORT FontFaces {
  public:
   // Enough for about 5,000 CJK glyphs at 24 pixels: 16 MiB of pixels at most.
   static constexpr int kMaxPages = 4;
@@ -80,9 +80,9 @@ class FontFaces {
 
 // One value for the glyph places of a font and its fallbacks: what was laid out or drawn with an
 // older value may name glyphs that have moved or gone.
-std::uint64_t GlyphStamp(const TImageFont& font);
+BRINDLECOVE_FONT_EXPORT std::uint64_t GlyphStamp(const TImageFont& font);
 
 // Empties the full pages of the font and its fallbacks; never while a line is being laid out.
-void MakeRoomForGlyphs(const TImageFont& font);
+BRINDLECOVE_FONT_EXPORT void MakeRoomForGlyphs(const TImageFont& font);
 
 }  // namespace brindlecove

@@ -25,13 +25,15 @@ struct ShapedLine {
 };
 
 // True for a font loaded with kFontShaping.
-bool Shapes(const TImageFont& font);
+BRINDLECOVE_FONT_EXPORT bool Shapes(const TImageFont& font);
 
 // Valid until a font of the chain empties its pages (FontFaces::MakeRoom).
-void ShapeLine(std::u16string_view text, const TImageFont& font, ShapedLine& line);
+BRINDLECOVE_FONT_EXPORT void ShapeLine(std::u16string_view text, const TImageFont& font,
+                                       ShapedLine& line);
 
 // The same, kept for the texts measured lately, so that a caption measured every frame is shaped
 // once.
-const ShapedLine& ShapedLineOf(std::u16string_view text, const TImageFont& font);
+BRINDLECOVE_FONT_EXPORT const ShapedLine& ShapedLineOf(std::u16string_view text,
+                                                       const TImageFont& font);
 
 }  // namespace brindlecove
