@@ -56,9 +56,11 @@ EditAction KeyAction(int key, bool ctrl) {
   }
 }
 
-// Its own undo step, even one character that would otherwise join the typing around it.
+// Its own undo step, even one character that would otherwise join the typing around it. Reads a
+// code point past what may fit, so that the edit sees whether its cut would split a cluster.
 EditChange Paste(TextEdit& edit, std::size_t units) {
-  const std::u16string pasted = ActivePlatform().ClipboardTextUpTo(units);
+  constexpr std::size_t kOneMore = 2;
+  const std::u16string pasted = ActivePlatform().ClipboardTextUpTo(units + kOneMore);
   edit.EndUndoGroup();
   const EditChange change = edit.Insert(pasted);
   edit.EndUndoGroup();

@@ -13,7 +13,7 @@ namespace brindlecove {
 enum class EditAction {
   kNone,  // not an editing key: left to the window and the program
   // The moves, kLeft to kDown.
-  kLeft,  // Left and Right: a code point, with Ctrl a word
+  kLeft,  // Left and Right: a grapheme cluster, with Ctrl a word
   kRight,
   kWordLeft,
   kWordRight,
@@ -23,7 +23,7 @@ enum class EditAction {
   kTextEnd,
   kUp,
   kDown,
-  kDeleteBackward,  // Backspace and Delete: a code point, with Ctrl a word
+  kDeleteBackward,  // Backspace and Delete: a cluster (or a mark, BackspaceStart), with Ctrl a word
   kDeleteForward,
   kDeleteWordBackward,
   kDeleteWordForward,
@@ -53,10 +53,10 @@ EditCommand EditCommandFor(const KeyboardEvent& event);
 // What a gadget allows the shared commands.
 struct EditRules {
   bool copies = true;          // copy and cut may put the selection on the clipboard
-  std::size_t pasteUnits = 0;  // the most UTF-16 units a paste reads from the clipboard
+  std::size_t pasteUnits = 0;  // the most UTF-16 units a paste can insert
 };
 
-// Carries out the commands that mean the same in a field and an input: the moves by code point
+// Carries out the commands that mean the same in a field and an input: the moves by cluster
 // and word and to the text's ends, deletion, select all, the clipboard, undo, redo and typed
 // text. A paste is an undo step of its own, however short. The line ends, Up, Down and Enter
 // differ between the gadgets and do nothing here, nor do kNone and kRepeatedShortcut.

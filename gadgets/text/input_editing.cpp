@@ -12,6 +12,7 @@
 #include "brindlecove/platform/toolkit_platform.h"
 #include "gadgets/text/edit_keys.h"
 #include "gadgets/text/input_layout.h"
+#include "gadgets/text/text_boundaries.h"
 #include "gadgets/text/text_edit.h"
 
 namespace brindlecove {
@@ -148,7 +149,7 @@ void TInput::UpdateEditing(int hitCount) {
   caretFrame_ = (caretFrame_ + 1) % period;
 }
 
-// A press lands on the boundary nearest to it on the row under it.
+// A press lands on the cluster boundary nearest to it on the row under it.
 void TInput::PlaceCaret(bool extend) {
   SyncEdit();
   ToolkitPlatform& platform = ActivePlatform();
@@ -158,8 +159,19 @@ void TInput::PlaceCaret(bool extend) {
   const float y = static_cast<float>(platform.PointerY()) - pos.y - inset.y;
   const int row = fontY > 0 ? static_cast<int>(std::floor(y / static_cast<float>(fontY))) : 0;
   const int column = fontX > 0 ? static_cast<int>(std::lround(x / static_cast<float>(fontX))) : 0;
-  const int at = NearestInRow(cells, std::clamp(row, 0, cells.back().row), column);
-  edit_->SetCaret(std::max(at, 0), extend);
+  const int targetRow = std::clamp(row, 0, cells.back().row);
+  const auto at = static_cast<std::size_t>(std::max(NearestInRow(cells, targetRow, column), 0));
+  // Inside a cluster, the nearer of its ends on the row.
+  const std::u16string_view edited = edit_->Text();
+  std::size_t nearest = CaretStopAtOrBefore(edited, at);
+  if (nearest != at && fontX > 0) {
+    const float exact = x / static_cast<float>(fontX);
+    const std::size_t after = NextCaretStop(edited, at);
+    const auto afterCol = static_cast<float>(cells[after].col);
+    const auto beforeCol = static_cast<float>(cells[nearest].col);
+    if (cells[after].row == targetRow && afterCol - exact < exact - beforeCol) nearest = after;
+  }
+  edit_->SetCaret(static_cast<int>(nearest), extend);
   goalColumn_ = -1;
   caretFrame_ = 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "gadgets/text/text_boundaries.h"
 #include "platform/core/utf16.h"
 
 namespace brindlecove {
@@ -57,6 +58,27 @@ long long Left(int limit, int used) {
   return limit < 0 ? std::numeric_limits<long long>::max() : static_cast<long long>(limit) - used;
 }
 
+// The caret stops in the int positions that the model keeps.
+int NextStop(std::u16string_view text, int pos) {
+  return static_cast<int>(NextCaretStop(text, static_cast<std::size_t>(std::max(pos, 0))));
+}
+
+int PreviousStop(std::u16string_view text, int pos) {
+  return static_cast<int>(PreviousCaretStop(text, static_cast<std::size_t>(std::max(pos, 0))));
+}
+
+int StopAtOrBefore(std::u16string_view text, int pos) {
+  return static_cast<int>(CaretStopAtOrBefore(text, static_cast<std::size_t>(std::max(pos, 0))));
+}
+
+int StopAtOrAfter(std::u16string_view text, int pos) {
+  return IsCaretStop(text, static_cast<std::size_t>(std::max(pos, 0))) ? pos : NextStop(text, pos);
+}
+
+long long Grown(long long room, long long by) {
+  return room > std::numeric_limits<long long>::max() - by ? room : room + by;
+}
+
 bool IsOneCodePoint(std::u16string_view text) {
   return text.size() == 1 ||
          (text.size() == 2 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]));
@@ -100,13 +122,13 @@ void TextEdit::SetText(std::u16string_view text) {
 int TextEdit::Target(CaretMove move) const {
   switch (move) {
     case CaretMove::kLeft:
-      return PreviousBoundary(text_, caret_);
+      return PreviousStop(text_, caret_);
     case CaretMove::kRight:
-      return NextBoundary(text_, caret_);
+      return NextStop(text_, caret_);
     case CaretMove::kWordLeft:
-      return WordStartBefore(text_, caret_);
+      return StopAtOrBefore(text_, WordStartBefore(text_, caret_));
     case CaretMove::kWordRight:
-      return WordEndAfter(text_, caret_);
+      return StopAtOrAfter(text_, WordEndAfter(text_, caret_));
     case CaretMove::kHome:
       return 0;
     case CaretMove::kEnd:
@@ -128,11 +150,7 @@ void TextEdit::MoveCaret(CaretMove move, bool extend) {
 
 void TextEdit::SetCaret(int pos, bool extend) {
   history_.Close();
-  pos = std::clamp(pos, 0, static_cast<int>(text_.size()));
-  if (pos > 0 && pos < static_cast<int>(text_.size()) && IsLowSurrogate(text_[pos]) &&
-      IsHighSurrogate(text_[pos - 1])) {
-    --pos;
-  }
+  pos = StopAtOrBefore(text_, std::clamp(pos, 0, static_cast<int>(text_.size())));
   caret_ = pos;
   if (!extend) anchor_ = pos;
 }
@@ -146,17 +164,20 @@ void TextEdit::SelectWordAt(int pos) {
   SetCaret(pos, false);
   const auto size = static_cast<int>(text_.size());
   if (size == 0) return;
-  const int at = caret_ < size ? caret_ : PreviousBoundary(text_, caret_);
+  const int at = caret_ < size ? caret_ : PreviousStop(text_, caret_);
   const CharClass kind = ClassOf(text_[at]);
   if (kind == CharClass::kOther) {
     anchor_ = at;
-    caret_ = NextBoundary(text_, at);
+    caret_ = NextStop(text_, at);
     return;
   }
   anchor_ = at;
   while (anchor_ > 0 && ClassOf(text_[anchor_ - 1]) == kind) --anchor_;
   caret_ = at;
   while (caret_ < size && ClassOf(text_[caret_]) == kind) ++caret_;
+  // A run of one class may end inside a cluster (a space and the mark on it): take it whole.
+  anchor_ = StopAtOrBefore(text_, anchor_);
+  caret_ = StopAtOrAfter(text_, caret_);
 }
 
 TextEdit::Room TextEdit::RoomWithout(int from, int to) const {
@@ -166,11 +187,25 @@ TextEdit::Room TextEdit::RoomWithout(int from, int to) const {
           Left(limits_.maxBreaks, breaks_ - CountBreaks(removed))};
 }
 
-// Stops as soon as nothing more fits, so a huge paste into a small field costs what fits.
+// Whole clusters only: a cut text is fitted once more with room for a code point beyond the cut,
+// and a cut inside a cluster moves back to the cluster's start.
 std::u16string TextEdit::Fit(std::u16string_view text, Room room) {
+  bool cut = false;
+  std::u16string fitted = FitCodePoints(text, room, cut);
+  if (!cut) return fitted;
+  const std::u16string more =
+      FitCodePoints(text, {Grown(room.codePoints, 1), Grown(room.units, 2), room.breaks}, cut);
+  if (more.size() > fitted.size()) fitted.resize(CaretStopAtOrBefore(more, fitted.size()));
+  return fitted;
+}
+
+// Stops as soon as nothing more fits, so a huge paste into a small field costs what fits; cut
+// tells whether any of the text was left.
+std::u16string TextEdit::FitCodePoints(std::u16string_view text, Room room, bool& cut) {
   std::u16string out;
   out.reserve(static_cast<std::size_t>(std::clamp<long long>(room.units, 0, text.size())));
-  for (std::size_t i = 0; i < text.size() && room.codePoints > 0 && room.units > 0; ++i) {
+  std::size_t i = 0;
+  for (; i < text.size() && room.codePoints > 0 && room.units > 0; ++i) {
     char16_t unit = text[i];
     const bool pair = IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
     if (unit == u'\r') {
@@ -185,6 +220,7 @@ std::u16string TextEdit::Fit(std::u16string_view text, Room room) {
     room.units -= pair ? 2 : 1;
     --room.codePoints;
   }
+  cut = i < text.size();
   return out;
 }
 
@@ -200,7 +236,10 @@ EditChange TextEdit::Replace(int at, int count, std::u16string_view with) {
 EditChange TextEdit::Apply(int from, int to, std::u16string inserted, EditKind kind) {
   EditStep step{from, text_.substr(from, to - from), std::move(inserted), caret_, anchor_};
   const EditChange change = Replace(from, to - from, step.inserted);
-  caret_ = anchor_ = from + change.inserted;
+  // What was inserted may join the text after it in one cluster, and what was removed may leave
+  // two halves that join: the caret goes after the one and to the start of the other.
+  const int at = from + change.inserted;
+  caret_ = anchor_ = change.inserted > 0 ? StopAtOrAfter(text_, at) : StopAtOrBefore(text_, at);
   step.caretAfter = step.anchorAfter = caret_;
   history_.Record(std::move(step), kind);
   return change;
@@ -218,14 +257,15 @@ EditChange TextEdit::Insert(std::u16string_view text) {
 
 EditChange TextEdit::DeleteBackward(bool word) {
   if (HasSelection()) return Apply(Selection().first, Selection().second, {}, EditKind::kBackspace);
-  const int from = word ? WordStartBefore(text_, caret_) : PreviousBoundary(text_, caret_);
+  const int from = word ? StopAtOrBefore(text_, WordStartBefore(text_, caret_))
+                        : static_cast<int>(BackspaceStart(text_, static_cast<std::size_t>(caret_)));
   if (from == caret_) return {};
   return Apply(from, caret_, {}, EditKind::kBackspace);
 }
 
 EditChange TextEdit::DeleteForward(bool word) {
   if (HasSelection()) return Apply(Selection().first, Selection().second, {}, EditKind::kDelete);
-  const int to = word ? WordEndAfter(text_, caret_) : NextBoundary(text_, caret_);
+  const int to = word ? StopAtOrAfter(text_, WordEndAfter(text_, caret_)) : NextStop(text_, caret_);
   if (to == caret_) return {};
   return Apply(caret_, to, {}, EditKind::kDelete);
 }

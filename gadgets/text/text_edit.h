@@ -1,5 +1,5 @@
 // The editing model behind the text field and the editing input: UTF-16 text, a caret and a
-// selection on code point boundaries, limits, and undo grouped as a person would expect.
+// selection on grapheme cluster boundaries, limits, and undo grouped as a person would expect.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@ struct EditLimits {
 };
 
 enum class CaretMove {
-  kLeft,  // one code point
+  kLeft,  // one grapheme cluster (a user-perceived character)
   kRight,
   kWordLeft,   // to the start of this or the previous word
   kWordRight,  // to the end of this or the next word
@@ -44,7 +44,7 @@ class TextEdit {
   int Breaks() const { return breaks_; }
   const EditLimits& Limits() const { return limits_; }
 
-  // Positions are in UTF-16 units, from 0 to Text().size(), never between two halves of a pair.
+  // Positions are in UTF-16 units, from 0 to Text().size(), never inside a grapheme cluster.
   int Caret() const { return caret_; }
   int Anchor() const { return anchor_; }  // the selection's other end; the caret when none
   bool HasSelection() const { return caret_ != anchor_; }
@@ -60,19 +60,20 @@ class TextEdit {
   // Moves the caret; extend keeps the anchor (Shift held), otherwise the selection goes. Left or
   // Right without extend over a selection collapses it to that side.
   void MoveCaret(CaretMove move, bool extend);
-  // Puts the caret at pos (clamped, and moved off the middle of a pair to its start).
+  // Puts the caret at pos (clamped, and moved from inside a cluster to its start).
   void SetCaret(int pos, bool extend);
   void SelectAll();
   // Selects the word (or the run of spaces, or the single other character) around pos.
   void SelectWordAt(int pos);
 
   // Edits answer what they did. Each replaces the selection when there is one.
-  // Inserts as much of the text as fits the limits, whole code points only; control characters
+  // Inserts as much of the text as fits the limits, whole clusters only; control characters
   // other than '\n' are left out, and '\n' too unless maxBreaks allows breaks. CR LF and lone CR
   // become '\n'; a lone surrogate becomes U+FFFD.
   EditChange Insert(std::u16string_view text);
-  EditChange DeleteBackward(bool word);  // Backspace; word: Ctrl+Backspace
-  EditChange DeleteForward(bool word);   // Delete; word: Ctrl+Delete
+  // Backspace (BackspaceStart: a cluster, or the last combining mark); word: Ctrl+Backspace.
+  EditChange DeleteBackward(bool word);
+  EditChange DeleteForward(bool word);  // Delete, a cluster; word: Ctrl+Delete
   EditChange DeleteSelection();
 
   // Undo and redo restore the text, caret and selection as they were. Typing runs, deletion runs
@@ -92,6 +93,7 @@ class TextEdit {
   };
   Room RoomWithout(int from, int to) const;
   static std::u16string Fit(std::u16string_view text, Room room);
+  static std::u16string FitCodePoints(std::u16string_view text, Room room, bool& cut);
   EditChange Replace(int at, int count, std::u16string_view with);
   EditChange Apply(int from, int to, std::u16string inserted, EditKind kind);
   int Target(CaretMove move) const;

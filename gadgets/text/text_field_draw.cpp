@@ -6,6 +6,7 @@
 #include "brindlecove/gadgets/text_field.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/text/text_boundaries.h"
 #include "gadgets/text/text_edit.h"
 #include "gadgets/theme/look_draw.h"
 #include "platform/core/utf16.h"
@@ -114,17 +115,20 @@ const std::vector<int>& TTextField::Stops() {
   return stops_;
 }
 
-// The code point boundary whose stop lies nearest to the canvas x.
+// The cluster boundary whose stop lies nearest to the canvas x.
 int TTextField::UnitNear(float px) {
   const std::vector<int>& stops = Stops();
+  const std::u16string_view text = edit_->Text();
   const float x = px - TextArea().x + scroll_;
-  const auto after = std::lower_bound(stops.begin(), stops.end(), x);
-  if (after == stops.end()) return static_cast<int>(stops.size()) - 1;
-  const auto unit = static_cast<int>(after - stops.begin());
+  const auto first = std::lower_bound(stops.begin(), stops.end(), x);
+  if (first == stops.end()) return static_cast<int>(stops.size()) - 1;
+  auto unit = static_cast<std::size_t>(first - stops.begin());
   if (unit == 0) return 0;
-  const int before = PreviousBoundary(edit_->Text(), unit);
+  if (!IsCaretStop(text, unit)) unit = NextCaretStop(text, unit);
+  const std::size_t before = PreviousCaretStop(text, unit);
   const auto beforeX = static_cast<float>(stops[before]);
-  return x - beforeX <= static_cast<float>(*after) - x ? before : unit;
+  const auto afterX = static_cast<float>(stops[unit]);
+  return static_cast<int>(x - beforeX <= afterX - x ? before : unit);
 }
 
 // Keeps the caret in view, a margin from the edges where there is room, and leaves no empty room
@@ -190,8 +194,9 @@ void TTextField::DrawLine(float x, float y, const std::u16string& composing, flo
   DrawRun(caret, length, x + composingWidth, y);
 }
 
-// Draws the units from..to that fall inside the text area (and a code point more on each side,
-// for glyphs that reach past their stops), with the text's left end at x.
+// Draws the units from..to that fall inside the text area (and a cluster more on each side, for
+// glyphs that reach past their stops), with the text's left end at x. Whole clusters, so that no
+// mark is drawn apart from its base.
 void TTextField::DrawRun(int from, int to, float x, float y) {
   const std::vector<int>& stops = Stops();
   const std::u16string_view text = edit_->Text();
@@ -201,8 +206,8 @@ void TTextField::DrawRun(int from, int to, float x, float y) {
   const auto begin = stops.begin();
   int first = static_cast<int>(std::upper_bound(begin + from, begin + to, left) - begin) - 1;
   int last = static_cast<int>(std::lower_bound(begin + from, begin + to, right) - begin);
-  first = std::max(from, PreviousBoundary(text, std::max(first, from)));
-  last = std::min(to, NextBoundary(text, last));
+  first = std::max(from, static_cast<int>(PreviousCaretStop(text, std::max(first, from))));
+  last = std::min(to, static_cast<int>(NextCaretStop(text, last)));
   if (last <= first) return;
   const float at = x + static_cast<float>(stops[first]);
   const std::u16string_view run = text.substr(first, last - first);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/text/text_boundaries.h"
 #include "gadgets/text/text_edit.h"
 #include "platform/core/utf16.h"
 
@@ -41,10 +42,12 @@ int Limit(std::uint8_t byte, int scale) {
   return byte % 3 == 0 ? -1 : byte / 3 * scale;
 }
 
+// A grapheme cluster boundary, which is never inside a pair either.
 bool OnBoundary(const std::u16string& text, int pos) {
   if (pos < 0 || pos > static_cast<int>(text.size())) return false;
-  return pos == 0 || pos == static_cast<int>(text.size()) ||
-         !(IsHighSurrogate(text[pos - 1]) && IsLowSurrogate(text[pos]));
+  const bool insidePair = pos > 0 && pos < static_cast<int>(text.size()) &&
+                          IsHighSurrogate(text[pos - 1]) && IsLowSurrogate(text[pos]);
+  return !insidePair && IsCaretStop(text, static_cast<std::size_t>(pos));
 }
 
 bool WithinLimit(int count, int limit) {
