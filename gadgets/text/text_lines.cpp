@@ -2,53 +2,86 @@
 
 #include <cstddef>
 
+#include "gadgets/text/text_boundaries.h"
+
 namespace brindlecove {
 namespace {
 
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-// How many units of the word fit the width: at least one character, never half a pair.
-std::size_t FittingPrefix(std::u16string_view word, float width, const MeasureText& measure) {
-  std::size_t fit = IsHighSurrogate(word[0]) && word.size() > 1 ? 2 : 1;
-  for (std::size_t next = fit + 1; next <= word.size(); ++next) {
-    if (IsHighSurrogate(word[next - 1]) && next < word.size()) continue;
-    if (static_cast<float>(measure(word.substr(0, next))) > width) break;
-    fit = next;
+// Runs of spaces become one, and none is kept at either end: words are joined by one space.
+std::u16string CollapseSpaces(std::u16string_view paragraph) {
+  std::u16string collapsed;
+  collapsed.reserve(paragraph.size());
+  for (const char16_t unit : paragraph) {
+    const bool space = unit == u' ';
+    if (space && (collapsed.empty() || collapsed.back() == u' ')) continue;
+    collapsed += unit;
   }
-  return fit;
+  if (!collapsed.empty() && collapsed.back() == u' ') collapsed.pop_back();
+  return collapsed;
 }
 
+// The spaces at a break belong to neither line.
+std::u16string_view Trimmed(std::u16string_view text) {
+  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+  return text;
+}
+
+class Wrapper {
+ public:
+  Wrapper(std::u16string_view text, float width, const MeasureText& measure)
+      : text_(text), width_(width), measure_(measure) {}
+
+  bool Fits(std::size_t from, std::size_t to) const {
+    return static_cast<float>(measure_(Trimmed(text_.substr(from, to - from)))) <= width_;
+  }
+  std::u16string Line(std::size_t from, std::size_t to) const {
+    return std::u16string(Trimmed(text_.substr(from, to - from)));
+  }
+  // Where a piece too wide for a line of its own is cut: after as many whole clusters as fit,
+  // at least one.
+  std::size_t FittingCut(std::size_t from, std::size_t to) const {
+    std::size_t cut = NextCaretStop(text_, from);
+    for (std::size_t next = NextCaretStop(text_, cut); cut < to && next <= to;
+         next = NextCaretStop(text_, next)) {
+      if (!Fits(from, next)) break;
+      cut = next;
+    }
+    return cut;
+  }
+
+ private:
+  std::u16string_view text_;
+  float width_;
+  const MeasureText& measure_;
+};
+
+// Fills each line with as many pieces between line break opportunities as fit.
 void WrapParagraph(std::u16string_view paragraph, float width, const MeasureText& measure,
                    std::vector<std::u16string>& lines) {
-  std::u16string line;
-  const auto fits = [&](std::u16string_view text) {
-    return static_cast<float>(measure(text)) <= width;
-  };
-  std::size_t start = 0;
-  while (start <= paragraph.size()) {
-    const std::size_t space = paragraph.find(u' ', start);
-    const std::size_t end = space == std::u16string_view::npos ? paragraph.size() : space;
-    std::u16string_view word = paragraph.substr(start, end - start);
-    start = end + 1;
-    if (word.empty()) continue;
-    std::u16string joined =
-        line.empty() ? std::u16string(word) : line + u' ' + std::u16string(word);
-    if (fits(joined)) {
-      line = std::move(joined);
+  const std::u16string text = CollapseSpaces(paragraph);
+  const Wrapper wrapper(text, width, measure);
+  std::size_t start = 0;  // the line's start
+  std::size_t end = 0;    // the end of the pieces on it so far
+  for (const std::size_t next : LineBreakOpportunities(text)) {
+    if (wrapper.Fits(start, next)) {
+      end = next;
       continue;
     }
-    if (!line.empty()) lines.push_back(std::move(line));
-    while (!fits(word) && word.size() > 1) {
-      const std::size_t cut = FittingPrefix(word, width, measure);
-      if (cut == word.size()) break;
-      lines.emplace_back(word.substr(0, cut));
-      word.remove_prefix(cut);
+    if (end > start) {
+      lines.push_back(wrapper.Line(start, end));
+      start = end;
     }
-    line = std::u16string(word);
+    while (!wrapper.Fits(start, next)) {
+      const std::size_t cut = wrapper.FittingCut(start, next);
+      if (cut >= next) break;
+      lines.push_back(wrapper.Line(start, cut));
+      start = cut;
+      while (start < next && text[start] == u' ') ++start;
+    }
+    end = next;
   }
-  lines.push_back(std::move(line));
+  lines.push_back(wrapper.Line(start, end));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ class BRINDLECOVE_GADGETS_EXPORT TInput : public TGadget {
   // before the right edge.
   int padding = 0;
   // 1 (with autoBreak): a word that would cross the right edge moves to the next row whole,
-  // after the last space that fits; a word longer than a row still breaks at the edge.
+  // after the row's last line break opportunity (a space, a hyphen, between CJK characters); a
+  // word longer than a row still breaks at the edge, before the character that crosses it.
   std::uint8_t wordWrap = 0;
   // 1: while focused, Ctrl+V pastes the system clipboard's text (as many whole characters as
   // fit; each LF, CR LF or CR is a line break that counts against maxLines as Enter does; other

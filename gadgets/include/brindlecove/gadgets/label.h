@@ -19,7 +19,8 @@ enum class LabelAlign : std::uint8_t { kLeft, kCentre, kRight };
 enum class LabelVAlign : std::uint8_t { kTop, kMiddle, kBottom };
 
 // Made by CreateLabel, then InitLabel. Each '\n' starts a line; with wrap set, lines also break
-// at spaces to fit the width, and a word wider than it breaks inside. Every line is placed by
+// to fit the width where Unicode allows a line break (after spaces and hyphens, between CJK
+// characters), and a word wider than it breaks between characters. Every line is placed by
 // align, and the block of lines by valign, on whole pixels, over the picture (frame 0 of gfx,
 // stretched) when it has one. A label is hit-tested like every gadget (state, OnClick, a
 // tooltip) while enabled and visible.
@@ -53,7 +54,7 @@ class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
   std::optional<Color> color;  // unset: the current colour
   LabelAlign align = LabelAlign::kLeft;
   LabelVAlign valign = LabelVAlign::kTop;
-  std::uint8_t wrap = 0;  // 1: lines break at spaces to fit the width
+  std::uint8_t wrap = 0;  // 1: lines break to fit the width
 
  protected:
   // Disabled or normal: a label shows no press, switch or hover.
