@@ -68,6 +68,7 @@ class RealPlatform final : public ToolkitPlatform {
   }
   std::u16string ClipboardText() override { return brindlecove::ClipboardText(); }
   void SetClipboardText(std::u16string_view text) override { brindlecove::SetClipboardText(text); }
+  bool ClipboardReadFailed() override { return brindlecove::ClipboardReadFailed(); }
   std::u16string ClipboardTextUpTo(std::size_t maxUnits) override {
     return brindlecove::ClipboardTextUpTo(maxUnits);
   }
@@ -80,6 +81,9 @@ class RealPlatform final : public ToolkitPlatform {
   }
   void CaretStops(std::u16string_view text, std::vector<int>& stops) override {
     brindlecove::CaretStops(text, stops);
+  }
+  bool TextIsRightToLeft(std::u16string_view text) override {
+    return brindlecove::TextIsRightToLeft(text);
   }
   void SetClip(float x, float y, float width, float height) override {
     SetClipRect(x, y, width, height);

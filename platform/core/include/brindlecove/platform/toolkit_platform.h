@@ -90,6 +90,9 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   // The system clipboard's text cut to at most maxUnits UTF-16 units, never inside a surrogate
   // pair; a platform that can, converts no more than that.
   virtual std::u16string ClipboardTextUpTo(std::size_t maxUnits);
+  // True when the last clipboard read failed (its owner refused or did not answer), apart from a
+  // clipboard that holds no text.
+  virtual bool ClipboardReadFailed() { return false; }
   // The keyboard's keys and typed text in order, oldest first; false when none is waiting. The
   // platform keeps a bounded number and drops what nobody reads.
   virtual bool NextKeyboardEvent(KeyboardEvent& /*event*/) { return false; }
@@ -102,6 +105,9 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   // last: stops gets text.size() + 1 offsets from the text's left end, as DrawText would place
   // the glyphs. Inside a surrogate pair the offset repeats the one before.
   virtual void CaretStops(std::u16string_view text, std::vector<int>& stops);
+  // True when the current font shapes and the text's paragraph runs right to left: a line that
+  // belongs at the right.
+  virtual bool TextIsRightToLeft(std::u16string_view /*text*/) { return false; }
   // Drawing after SetClip shows only what lies inside the rectangle, until ClearClip.
   virtual void SetClip(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
   virtual void ClearClip() {}
