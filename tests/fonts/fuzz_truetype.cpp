@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
+#include "brindlecove/platform/font.h"
+#include "platform/font/font_faces.h"
 #include "platform/font/truetype.h"
 
 namespace {
@@ -22,6 +26,26 @@ void CheckAtlas(const brindlecove::TImageFont& font) {
   }
 }
 
+// Characters beyond Latin-1 are made on first use, and shaped when the style asks: both read
+// the face long after it loaded.
+void CheckLaterGlyphs(const brindlecove::FontRef& font) {
+  brindlecove::SetCurrentFont(font);
+  const std::u16string_view text = u"\u0416\u05d0\u0645\u0631\u0928\u094d\u4e16\U0001F600 fi";
+  std::vector<int> stops;
+  brindlecove::CaretStops(text, stops);
+  if (stops.size() != text.size() + 1 || brindlecove::TextWidth(text) < 0) __builtin_trap();
+  for (const char32_t code : {0x416U, 0x4E16U, 0x1F600U}) {
+    const brindlecove::Glyph* glyph = font->Find(code);
+    if (glyph == nullptr || glyph->page == 0) continue;
+    const brindlecove::GlyphPage* page = font->faces->Page(glyph->page);
+    if (page == nullptr || glyph->atlasX + glyph->width > brindlecove::GlyphPage::kWidth ||
+        glyph->atlasY + glyph->height > page->height) {
+      __builtin_trap();
+    }
+  }
+  brindlecove::SetCurrentFont(nullptr);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> file(data + kSettingsSize, size - kSettingsSize);
   if (auto font = brindlecove::detail::FontFromBytes(file, "fuzz", sizePixels, style)) {
     CheckAtlas(**font);
+    CheckLaterGlyphs(*font);
   }
   return 0;
 }
