@@ -67,6 +67,23 @@ TEST_F(LabelTest, LinesArePlacedByBothAlignmentsOnWholePixels) {
   }
 }
 
+// A right-to-left line starts at the right, so left and right trade places for it; a centred one
+// stays centred, and a left-to-right line beside it keeps its side.
+TEST_F(LabelTest, ARightToLeftLineTakesTheOtherSide) {
+  const std::u16string hebrew = u"\u05d0\u05d1";
+  const struct {
+    LabelAlign align;
+    float hebrewX, latinX;
+  } cases[] = {{LabelAlign::kLeft, 280, 100}, {LabelAlign::kCentre, 190, 180},
+               {LabelAlign::kRight, 100, 260}};
+  for (const auto& c : cases) {
+    auto label = MakeLabel(200, 101);
+    label->InitLabel("\u05d0\u05d1\nabcd", c.align);
+    EXPECT_EQ(Drawn(*label), (std::vector<Line>{{hebrew, c.hebrewX, 50}, {u"abcd", c.latinX, 70}}))
+        << "align " << static_cast<int>(c.align);
+  }
+}
+
 TEST_F(LabelTest, WrappingBreaksAtSpacesAndInsideWordsTooLongForTheWidth) {
   struct Case {
     const char* what;

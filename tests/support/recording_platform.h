@@ -82,6 +82,10 @@ class RecordingPlatform : public ToolkitPlatform {
   void SetCurrentFont(FontRef font) override;
   int TextWidth(std::u16string_view text) override;
   int TextHeight() override;
+  // A line opening with a Hebrew or Arabic letter, as a shaping font would tell.
+  bool TextIsRightToLeft(std::u16string_view text) override {
+    return !text.empty() && text.front() >= u'\u0590' && text.front() <= u'\u08FF';
+  }
   int ButtonHeld(int button) override;
   int WheelSteps() override;
   int CanvasWidth() override;
