@@ -1,7 +1,14 @@
 #include "gadgets/text/edit_keys.h"
 
+#include <unicode/uchar.h>
+
+#include <optional>
+#include <vector>
+
+#include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
+#include "gadgets/text/text_boundaries.h"
 
 namespace brindlecove {
 namespace {
@@ -67,6 +74,42 @@ EditChange Paste(TextEdit& edit, std::size_t units) {
   return change;
 }
 
+bool HasRightToLeft(std::u16string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char32_t code = text[at];
+    const bool pair = code >= 0xD800 && code <= 0xDBFF && at + 1 < text.size() &&
+                      text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+    if (pair) code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(code));
+    if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
+  }
+  return false;
+}
+
+// In text that runs right to left somewhere, Left and Right go to the nearest caret stop on that
+// side as the line is drawn: the next character in storage may be drawn on the other side.
+// False where the storage order is the drawn one and the usual move applies.
+bool MovedAsDrawn(TextEdit& edit, bool right, bool extend, const EditRules& rules) {
+  const std::u16string& text = edit.Text();
+  if (!rules.visualMoves || (edit.HasSelection() && !extend) || !HasRightToLeft(text)) {
+    return false;
+  }
+  const FontScope scope(rules.font);
+  std::vector<int> stops;
+  ActivePlatform().CaretStops(text, stops);
+  if (stops.size() != text.size() + 1) return false;
+  const int from = stops[static_cast<std::size_t>(edit.Caret())];
+  std::optional<std::size_t> best;
+  for (std::size_t pos = 0;; pos = NextCaretStop(text, pos)) {
+    const int x = stops[pos];
+    const bool onThatSide = right ? x > from : x < from;
+    if (onThatSide && (!best || (right ? x < stops[*best] : x > stops[*best]))) best = pos;
+    if (pos >= text.size()) break;
+  }
+  if (best) edit.SetCaret(static_cast<int>(*best), extend);
+  return true;  // at the drawn end the caret stays
+}
+
 }  // namespace
 
 EditCommand EditCommandFor(const KeyboardEvent& event) {
@@ -96,10 +139,10 @@ EditChange RunEditCommand(TextEdit& edit, const EditCommand& command, const Edit
   const bool extend = command.extend;
   switch (command.action) {
     case EditAction::kLeft:
-      edit.MoveCaret(CaretMove::kLeft, extend);
+      if (!MovedAsDrawn(edit, false, extend, rules)) edit.MoveCaret(CaretMove::kLeft, extend);
       break;
     case EditAction::kRight:
-      edit.MoveCaret(CaretMove::kRight, extend);
+      if (!MovedAsDrawn(edit, true, extend, rules)) edit.MoveCaret(CaretMove::kRight, extend);
       break;
     case EditAction::kWordLeft:
       edit.MoveCaret(CaretMove::kWordLeft, extend);

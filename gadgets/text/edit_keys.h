@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "brindlecove/platform/refs.h"
+
 #include "brindlecove/platform/keys.h"
 #include "gadgets/text/text_edit.h"
 
@@ -54,6 +56,10 @@ EditCommand EditCommandFor(const KeyboardEvent& event);
 struct EditRules {
   bool copies = true;          // copy and cut may put the selection on the clipboard
   std::size_t pasteUnits = 0;  // the most UTF-16 units a paste can insert
+  // Set for a one-line text drawn as it is in this font: Left and Right then move as the text is
+  // drawn, which in right-to-left text is not the order it is stored in.
+  bool visualMoves = false;
+  FontRef font;  // null: the current font
 };
 
 // Carries out the commands that mean the same in a field and an input: the moves by cluster

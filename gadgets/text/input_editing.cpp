@@ -98,7 +98,12 @@ bool TInput::RunKey(const EditCommand& command) {
       edit_->Insert(u"\n");
       return true;
     default:
-      RunEditCommand(*edit_, command, {true, static_cast<std::size_t>(std::max(0, maxChars))});
+      // The input lays its text out in cells of its own: its moves follow the storage order.
+      RunEditCommand(*edit_, command,
+                     {.copies = true,
+                      .pasteUnits = static_cast<std::size_t>(std::max(0, maxChars)),
+                      .visualMoves = false,
+                      .font = nullptr});
       return true;
   }
 }

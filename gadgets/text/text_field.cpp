@@ -129,7 +129,12 @@ bool TTextField::RunKey(const EditCommand& command) {
   }
   const std::size_t pasteUnits =
       command.action == EditAction::kPaste ? PasteUnits(*edit_, maxLength_) : 0;
-  Changed(RunEditCommand(*edit_, command, {mask.empty(), pasteUnits}).changed);
+  // A masked field shows one mark per character, in storage order.
+  const EditRules rules{.copies = mask.empty(),
+                        .pasteUnits = pasteUnits,
+                        .visualMoves = mask.empty(),
+                        .font = TextFont()};
+  Changed(RunEditCommand(*edit_, command, rules).changed);
   return true;
 }
 

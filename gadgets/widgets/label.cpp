@@ -51,8 +51,8 @@ void TLabel::DrawLines() {
   float y = Placed(pos.y, size.y, blockHeight, static_cast<int>(valign));
   for (const std::u16string& line : lines) {
     // A right-to-left line starts at the right: left and right alignment trade places for it.
-    const int where = platform.TextIsRightToLeft(line) ? 2 - static_cast<int>(align)
-                                                       : static_cast<int>(align);
+    const int where =
+        platform.TextIsRightToLeft(line) ? 2 - static_cast<int>(align) : static_cast<int>(align);
     const float x = Placed(pos.x, size.x, platform.TextWidth(line), where);
     if (!line.empty()) platform.DrawText(line, x, y);
     y += static_cast<float>(lineHeight);

@@ -219,6 +219,35 @@ TEST_F(TextFieldClustersTest, KeysMoveAndDeleteByCluster) {
             [this] { return Utf8ToUtf16(field->Text()); });
 }
 
+// "ab" then alef and bet, drawn as a shaping font draws them: the Hebrew pair right to left after
+// "ab", so alef stands right of bet. Left and Right follow the drawing, Home and End the storage.
+TEST_F(TextFieldClustersTest, LeftAndRightMoveAsRightToLeftTextIsDrawn) {
+  platform.drawnStops = [](std::u16string_view text) {
+    return text == u"ab\u05d0\u05d1" ? std::vector<int>{0, 10, 40, 30, 20}
+                                     : std::vector<int>(text.size() + 1, 0);
+  };
+  field->SetText(Utf16ToUtf8(u"ab\u05d0\u05d1"));
+  field->TakeKey(Key(kKeyHome));
+  std::vector<int> rightward, leftward;
+  for (int i = 0; i < 5; ++i) {
+    field->TakeKey(Key(kKeyRight));
+    rightward.push_back(field->Caret());
+  }
+  for (int i = 0; i < 5; ++i) {
+    field->TakeKey(Key(kKeyLeft));
+    leftward.push_back(field->Caret());
+  }
+  EXPECT_EQ(rightward, (std::vector<int>{1, 4, 3, 2, 2}));
+  EXPECT_EQ(leftward, (std::vector<int>{3, 4, 1, 0, 0}));
+  field->TakeKey(Key(kKeyRight, kShift));
+  EXPECT_EQ(field->SelectedText(), "a") << "Shift extends the selection the drawn way";
+  // A password field shows its marks in storage order.
+  field->mask = "*";
+  field->TakeKey(Key(kKeyEnd));
+  field->TakeKey(Key(kKeyLeft));
+  EXPECT_EQ(field->Caret(), 3);
+}
+
 // Code points: "a", e, the acute, "b"; each unit 8 pixels from the text area's left at x 15.
 TEST_F(TextFieldClustersTest, APressAndASelectionLandOnClusterBoundaries) {
   field->SetText(Utf16ToUtf8(u"a" + kAcute + u"b"));

@@ -82,6 +82,16 @@ class RecordingPlatform : public ToolkitPlatform {
   void SetCurrentFont(FontRef font) override;
   int TextWidth(std::u16string_view text) override;
   int TextHeight() override;
+  // Where drawnStops is set, it gives the caret stops, as a shaping font would for text it draws
+  // in another order than it is stored in; otherwise they are measured prefix by prefix.
+  std::function<std::vector<int>(std::u16string_view)> drawnStops;
+  void CaretStops(std::u16string_view text, std::vector<int>& stops) override {
+    if (drawnStops) {
+      stops = drawnStops(text);
+      return;
+    }
+    ToolkitPlatform::CaretStops(text, stops);
+  }
   // A line opening with a Hebrew or Arabic letter, as a shaping font would tell.
   bool TextIsRightToLeft(std::u16string_view text) override {
     return !text.empty() && text.front() >= u'\u0590' && text.front() <= u'\u08FF';
