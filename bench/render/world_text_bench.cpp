@@ -48,8 +48,9 @@ FontRef Chain(int style) {
 void DrawFrame(const std::vector<std::u16string>& lines) {
   ClearCanvas();
   for (int line = 0; line < kLines; ++line) {
+    const int row = line / 2;  // two lines a row
     DrawText(lines[static_cast<std::size_t>(line)], static_cast<float>((line % 2) * 400),
-             static_cast<float>((line / 2) * 12));
+             static_cast<float>(row * 12));
   }
   ShowFrame(0);
 }
@@ -63,14 +64,14 @@ void SteadyTextFrame(benchmark::State& state) {
   const auto lines = Lines(static_cast<Script>(state.range(0)));
   SetCurrentFont(Chain(Style(state)));
   DrawFrame(lines);
-  for (auto _ : state) DrawFrame(lines);
+  while (state.KeepRunning()) DrawFrame(lines);
   SetCurrentFont(nullptr);
 }
 
 // A font chain loaded afresh (not timed) for each frame: every glyph is made in it.
 void FirstTextFrame(benchmark::State& state) {
   const auto lines = Lines(static_cast<Script>(state.range(0)));
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     state.PauseTiming();
     SetCurrentFont(Chain(Style(state)));
     state.ResumeTiming();

@@ -246,8 +246,8 @@ void ShapeLine(std::u16string_view text, const TImageFont& font, ShapedLine& lin
     std::int32_t start = 0, length = 0;
     const UBiDiDirection direction = ubidi_getVisualRun(bidi.get(), run, &start, &length);
     const bool rightToLeft = direction == UBIDI_RTL;
-    auto pieces = SplitRun(text, static_cast<std::size_t>(start),
-                           static_cast<std::size_t>(start + length), font);
+    const auto begin = static_cast<std::size_t>(start);
+    auto pieces = SplitRun(text, begin, begin + static_cast<std::size_t>(length), font);
     if (rightToLeft) std::reverse(pieces.begin(), pieces.end());
     for (const Piece& piece : pieces) builder.Add(piece, rightToLeft);
   }

@@ -68,6 +68,7 @@ std::vector<TextSegment> BuildRun(std::u16string_view text, const TImageFont& fo
   const GpuTexture* pageTexture = nullptr;
   AtlasView atlas;
   for (const PlacedGlyph& item : placed) {
+    if (item.glyph == nullptr || item.font == nullptr) continue;
     const Glyph& glyph = *item.glyph;
     if (item.font != lastFont || glyph.page != lastPage) {
       lastFont = item.font;
