@@ -74,7 +74,8 @@ TEST_F(LabelTest, ARightToLeftLineTakesTheOtherSide) {
   const struct {
     LabelAlign align;
     float hebrewX, latinX;
-  } cases[] = {{LabelAlign::kLeft, 280, 100}, {LabelAlign::kCentre, 190, 180},
+  } cases[] = {{LabelAlign::kLeft, 280, 100},
+               {LabelAlign::kCentre, 190, 180},
                {LabelAlign::kRight, 100, 260}};
   for (const auto& c : cases) {
     auto label = MakeLabel(200, 101);

@@ -23,8 +23,8 @@ enum class LabelVAlign : std::uint8_t { kTop, kMiddle, kBottom };
 // characters), and a word wider than it breaks between characters. Every line is placed by
 // align, and the block of lines by valign, on whole pixels, over the picture (frame 0 of gfx,
 // stretched) when it has one. In a font that shapes (kFontShaping), a right-to-left line takes
-// the other side: kLeft places it at the right, kRight at the left. A label is hit-tested like every gadget (state, OnClick, a
-// tooltip) while enabled and visible.
+// the other side: kLeft places it at the right, kRight at the left. A label is hit-tested like
+// every gadget (state, OnClick, a tooltip) while enabled and visible.
 class BRINDLECOVE_GADGETS_EXPORT TLabel : public TGadget {
  public:
   TLabel();
