@@ -1,7 +1,9 @@
 #include "gadgets/text/edit_keys.h"
 
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -75,12 +77,11 @@ EditChange Paste(TextEdit& edit, std::size_t units) {
 }
 
 bool HasRightToLeft(std::u16string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    char32_t code = text[at];
-    const bool pair = code >= 0xD800 && code <= 0xDBFF && at + 1 < text.size() &&
-                      text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
-    if (pair) code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
-    const UCharDirection direction = u_charDirection(static_cast<UChar32>(code));
+  const auto length = static_cast<std::int32_t>(text.size());
+  for (std::int32_t at = 0; at < length;) {
+    UChar32 code = 0;
+    U16_NEXT(text.data(), at, length, code);
+    const UCharDirection direction = u_charDirection(code);
     if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
   }
   return false;

@@ -45,7 +45,6 @@ class BRINDLECOVE_FONT_EXPORT FontFaces {
 
   // Pages count from 1; the font's own atlas is page 0.
   GlyphPage* Page(int page);
-  bool Smooth() const { return smooth_; }
   bool Shaping() const { return shaping_; }
   // The shaper's own view of the face, made on first use by the shaping code.
   std::shared_ptr<void>& ShaperSlot() { return shaper_; }
