@@ -133,6 +133,16 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // A key that the focused gadget inside this one (or this one) left, or that came with nothing
   // focused; answers whether it used it. A window presses its default or cancel button.
   virtual bool AnswerKey(const KeyboardEvent& /*event*/) { return false; }
+  // Directional navigation (focus.h): whether the gadget, focused, uses this arrow itself (a list
+  // moves its item, a slider its value) rather than leaving it to move the focus. Asked of Up,
+  // Down, Left and Right; a gadget that can go no further that way leaves it.
+  virtual bool UsesDirection(int /*arrowKey*/) const { return false; }
+  // A pad's confirm button (south: A, Cross) pressed on the focused gadget; answers whether it
+  // used it. What it leaves reaches TakeKey as Enter.
+  virtual bool TakePadConfirm() { return false; }
+  // A gadget inside this one was focused by the keyboard or a pad: a container that scrolls shows
+  // the rectangle (canvas units) and then asks the one around it; the base asks its parent.
+  virtual void ScrollIntoView(float x, float y, float width, float height);
   // Told as the gadget gains (true) or loses the focus.
   virtual void FocusChanged(bool /*focused*/) {}
   bool HasFocus() const;

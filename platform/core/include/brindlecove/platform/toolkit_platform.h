@@ -12,6 +12,7 @@
 #include "brindlecove/platform/color.h"
 #include "brindlecove/platform/core_export.h"
 #include "brindlecove/platform/keys.h"
+#include "brindlecove/platform/pad.h"
 #include "brindlecove/platform/refs.h"
 
 namespace brindlecove {
@@ -96,6 +97,14 @@ class BRINDLECOVE_PLATFORM_CORE_EXPORT ToolkitPlatform {
   // The keyboard's keys and typed text in order, oldest first; false when none is waiting. The
   // platform keeps a bounded number and drops what nobody reads.
   virtual bool NextKeyboardEvent(KeyboardEvent& /*event*/) { return false; }
+  // Pads' buttons going down and up, oldest first; false when none is waiting, and always while
+  // the program has not turned pads on.
+  virtual bool NextPadEvent(PadEvent& /*event*/) { return false; }
+  // The axis of whichever pad pushes it furthest, from -1 to 1 (a trigger from 0 to 1); 0 with
+  // pads off.
+  virtual float PadAxisValue(PadAxis /*axis*/) { return 0; }
+  // Whether a pad or the keyboard and pointer were used last.
+  virtual InputDevice LastInputDevice() { return InputDevice::kKeyboardAndPointer; }
   // Text that an input method is composing and has not committed yet, UTF-8; empty when none.
   virtual std::string ComposingText() { return {}; }
   // Where the text being edited lies on the canvas, so that an input method shows its choices
