@@ -302,10 +302,6 @@ bool TGadget::Contains(float px, float py) const {
   return px >= pos.x && py >= pos.y && px <= pos.x + size.x && py <= pos.y + size.y;
 }
 
-void TGadget::ScrollIntoView(float x, float y, float width, float height) {
-  if (const std::shared_ptr<TGadget> up = parent.lock()) up->ScrollIntoView(x, y, width, height);
-}
-
 void TGadget::Click() {
   const bool wasOn = switch_ == 1;
   ClickSwitch();

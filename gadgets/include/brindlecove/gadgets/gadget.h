@@ -140,9 +140,10 @@ class BRINDLECOVE_GADGETS_EXPORT TGadget : public std::enable_shared_from_this<T
   // A pad's confirm button (south: A, Cross) pressed on the focused gadget; answers whether it
   // used it. What it leaves reaches TakeKey as Enter.
   virtual bool TakePadConfirm() { return false; }
-  // A gadget inside this one was focused by the keyboard or a pad: a container that scrolls shows
-  // the rectangle (canvas units) and then asks the one around it; the base asks its parent.
-  virtual void ScrollIntoView(float x, float y, float width, float height);
+  // A gadget inside this one was focused by the keyboard or a pad: a container that scrolls
+  // brings the rectangle (canvas units) into its view. Each gadget around the focused one is
+  // asked, innermost first.
+  virtual void ScrollIntoView(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
   // Told as the gadget gains (true) or loses the focus.
   virtual void FocusChanged(bool /*focused*/) {}
   bool HasFocus() const;
