@@ -3,6 +3,7 @@
 #include "brindlecove/platform/font.h"
 #include "brindlecove/platform/image.h"
 #include "brindlecove/platform/input.h"
+#include "brindlecove/platform/pads.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "platform/gl/canvas_layer.h"
 #include "platform/gl/renderer.h"
@@ -75,6 +76,9 @@ class RealPlatform final : public ToolkitPlatform {
   bool NextKeyboardEvent(KeyboardEvent& event) override {
     return brindlecove::NextKeyboardEvent(event);
   }
+  bool NextPadEvent(PadEvent& event) override { return brindlecove::NextPadEvent(event); }
+  float PadAxisValue(PadAxis axis) override { return brindlecove::PadAxisValue(axis); }
+  InputDevice LastInputDevice() override { return brindlecove::LastInputDevice(); }
   std::string ComposingText() override { return brindlecove::ComposingText(); }
   void SetTextInputRect(int x, int y, int width, int height) override {
     brindlecove::SetTextInputRect(x, y, width, height);

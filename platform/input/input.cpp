@@ -9,6 +9,7 @@
 #include "platform/core/display_call.h"
 #include "platform/input/events.h"
 #include "platform/input/keys.h"
+#include "platform/input/pad_input.h"
 #include "platform/input/typed_text.h"
 
 namespace brindlecove {
@@ -210,6 +211,7 @@ void ProcessWaitingEvents() {
   if (!state.pumpedThisFrame) {
     if (!watchingPushes) SDL_AddEventWatch(NotePush, nullptr);
     watchingPushes = true;
+    BeforePadPump();
     const DisplayCallScope displayCall;
     pump();
     state.pumpedThisFrame = true;
@@ -224,7 +226,12 @@ void ProcessWaitingEvents() {
 
 }  // namespace
 
+void ProcessWaitingInput() {
+  ProcessWaitingEvents();
+}
+
 void ProcessInputEvent(const SDL_Event& event) {
+  ProcessPadEvent(event);
   switch (event.type) {
     case SDL_QUIT:
       state.closeRequested = true;
@@ -269,6 +276,7 @@ void UseInputSource(InputSource source) {
 }
 
 void PumpInputEvents() {
+  BeforePadPump();
   {
     const DisplayCallScope displayCall;
     pump();
@@ -295,6 +303,7 @@ void ResetInputState() {
   const ViewTracker view = state.view;
   state = InputState{};
   state.view = view;
+  ResetPads();
   SDL_DelEventWatch(NotePush, nullptr);
   watchingPushes = false;
 }
