@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/button_prompt.h"
 #include "brindlecove/gadgets/checkbox.h"
 #include "brindlecove/gadgets/choice.h"
 #include "brindlecove/gadgets/dropdown.h"
@@ -107,6 +108,12 @@ Made<TButton> TButton::Make(std::string_view caption, ButtonKind kind) {
   auto button = CreateButton(0, 0, 0, 0, nullptr, nullptr);
   button->InitButton(caption, true, kind, CaptionAlign::kCentred);
   return {std::move(button), {}, {}};
+}
+
+Made<TButtonPrompt> TButtonPrompt::Make(PromptAction action, std::string_view caption) {
+  auto prompt = CreateButtonPrompt(0, 0, 0, 0, nullptr, nullptr);
+  prompt->InitButtonPrompt(action, caption);
+  return {std::move(prompt), {}, {}};
 }
 
 Made<TCheckbox> TCheckbox::Make(std::string_view caption, bool checked) {

@@ -8,6 +8,7 @@
 
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/frame_context.h"
+#include "brindlecove/gadgets/on_screen_keyboard.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/platform/utf8.h"
 #include "gadgets/text/edit_keys.h"
@@ -143,6 +144,13 @@ void TTextField::Changed(bool changed) {
   ++revision_;
   if (bound_ != nullptr) *bound_ = Text();
   RunCallback(OnChange, *this);
+}
+
+bool TTextField::TakePadConfirm() {
+  const auto self = std::static_pointer_cast<TTextField>(weak_from_this().lock());
+  if (enabled == 0 || maxLength_ == 0 || !self) return false;
+  OpenOnScreenKeyboard(self);
+  return true;
 }
 
 void TTextField::CaretMoved() {

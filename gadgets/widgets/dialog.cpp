@@ -126,23 +126,27 @@ bool TDialog::IsOpen() const {
 std::shared_ptr<TDialog> TDialog::CreateDialog(float x, float y, float w, float h, ImageRef image,
                                                const std::shared_ptr<TGadget>& newParent) {
   auto dialog = CreateGadget<TDialog>(x, y, w, h, image, newParent);
-  dialog->given_ = {w, h};
-  dialog->background =
+  dialog->MakeParts(w, h, std::move(image));
+  return dialog;
+}
+
+void TDialog::MakeParts(float w, float h, ImageRef image) {
+  given_ = {w, h};
+  background =
       image ? TBackground::OfPicture(std::move(image)) : TBackground::OfColors(kFill, kBorder);
-  dialog->titleFill = kTitleFill;
-  dialog->titleTextColor = kTitleText;
+  titleFill = kTitleFill;
+  titleTextColor = kTitleText;
 
   auto layout = TLayout::CreateColumn(kSpacing);
   layout->settings.padding = LayoutPadding::All(kPadding);
   layout->settings.itemAlign = LayoutAlign::kFill;
-  dialog->SetLayout(std::move(layout));
-  dialog->body_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
-  dialog->body_->SetLayout(TLayout::CreateColumn(kSpacing));
-  dialog->AddToLayout(dialog->body_, LayoutItem{.weight = 1});
-  dialog->buttonRow_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
-  dialog->buttonRow_->SetLayout(ButtonRowLayout());
-  dialog->AddToLayout(dialog->buttonRow_);
-  return dialog;
+  SetLayout(std::move(layout));
+  body_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
+  body_->SetLayout(TLayout::CreateColumn(kSpacing));
+  AddToLayout(body_, LayoutItem{.weight = 1});
+  buttonRow_ = TPanel::CreatePanel(0, 0, 0, 0, nullptr, nullptr);
+  buttonRow_->SetLayout(ButtonRowLayout());
+  AddToLayout(buttonRow_);
 }
 
 std::shared_ptr<TDialog> OpenMessageDialog(std::string_view title, std::string_view message,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/button_prompt.h"
 #include "brindlecove/gadgets/checkbox.h"
 #include "brindlecove/gadgets/dialog.h"
 #include "brindlecove/gadgets/dropdown.h"
@@ -18,6 +19,7 @@
 #include "brindlecove/gadgets/input.h"
 #include "brindlecove/gadgets/label.h"
 #include "brindlecove/gadgets/list_box.h"
+#include "brindlecove/gadgets/on_screen_keyboard.h"
 #include "brindlecove/gadgets/panel.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/progress_bar.h"
@@ -487,6 +489,8 @@ static_assert(kMadeAlike<TTabs, &TTabs::CreateTabs>);
 static_assert(kMadeAlike<TDropdown, &TDropdown::CreateDropdown>);
 static_assert(kMadeAlike<TTextField, &TTextField::CreateTextField>);
 static_assert(kMadeAlike<TDialog, &TDialog::CreateDialog>);
+static_assert(kMadeAlike<TOnScreenKeyboard, &TOnScreenKeyboard::CreateOnScreenKeyboard>);
+static_assert(kMadeAlike<TButtonPrompt, &TButtonPrompt::CreateButtonPrompt>);
 
 // Made alike, each is placed, shown, attached and drawn or not by its kind: the Parts' three need
 // a picture, every other draws a look of its own without one.
@@ -512,6 +516,9 @@ TEST_F(RoutingTest, EveryGadgetIsMadeTheSameWay) {
       {"dropdown", TDropdown::CreateDropdown(5, 6, 70, 80, nullptr, window), true},
       {"text field", TTextField::CreateTextField(5, 6, 70, 80, nullptr, window), true},
       {"dialog", TDialog::CreateDialog(5, 6, 70, 80, nullptr, window), true},
+      {"on-screen keyboard",
+       TOnScreenKeyboard::CreateOnScreenKeyboard(5, 6, 70, 80, nullptr, window), true},
+      {"button prompt", TButtonPrompt::CreateButtonPrompt(5, 6, 70, 80, nullptr, window), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "brindlecove/gadgets/button.h"
+#include "brindlecove/gadgets/button_prompt.h"
 #include "brindlecove/gadgets/checkbox.h"
 #include "brindlecove/gadgets/choice.h"
 #include "brindlecove/gadgets/dialog.h"
@@ -13,6 +14,7 @@
 #include "brindlecove/gadgets/label.h"
 #include "brindlecove/gadgets/layout.h"
 #include "brindlecove/gadgets/list_box.h"
+#include "brindlecove/gadgets/on_screen_keyboard.h"
 #include "brindlecove/gadgets/panel.h"
 #include "brindlecove/gadgets/progress_bar.h"
 #include "brindlecove/gadgets/radio_group.h"

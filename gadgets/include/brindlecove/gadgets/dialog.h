@@ -71,6 +71,9 @@ class BRINDLECOVE_GADGETS_EXPORT TDialog : public TPanel {
  protected:
   // kDialog: the built-in look draws the dialog's frame in the dialog's style.
   ThemeRole FrameRole() const override;
+  // What CreateDialog gives a new dialog after InitGadget: the size asked for, the background,
+  // the body and the row of buttons. For a type derived from TDialog, made by CreateGadget.
+  void MakeParts(float w, float h, ImageRef image);
 
  private:
   // Gives the built-in look, when the dialog has it, to its buttons that have no strip.

@@ -34,6 +34,9 @@ class BRINDLECOVE_GADGETS_EXPORT TTextField : public TGadget {
   bool TakesFocus() const override;
   bool TakeKey(const KeyboardEvent& event) override;
   void FocusChanged(bool focused) override;
+  // A pad's confirm button: opens an on-screen keyboard (on_screen_keyboard.h) that types into
+  // the field; nothing while it is disabled or before InitTextField.
+  bool TakePadConfirm() override;
 
   // Starts empty, taking at most maxLength code points (at least 1).
   virtual void InitTextField(int maxLength);
