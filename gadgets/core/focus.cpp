@@ -5,6 +5,7 @@
 
 #include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/popup_layer.h"
+#include "gadgets/core/pad_navigation.h"
 
 namespace brindlecove {
 namespace {
@@ -22,6 +23,11 @@ void Prune(std::vector<std::weak_ptr<TGadget>>& gadgets) {
 }
 
 }  // namespace
+
+TKeyboardFocus::TKeyboardFocus(TFrameContext& frame)
+    : frame_(frame), pad_(std::make_unique<PadNavigation>()) {}
+
+TKeyboardFocus::~TKeyboardFocus() = default;
 
 bool TKeyboardFocus::ShownAndEnabled(const TGadget& gadget) {
   if (gadget.visible == 0 || gadget.enabled == 0) return false;
@@ -78,8 +84,7 @@ bool TKeyboardFocus::MoveFocus(bool backward) {
   }
   const std::shared_ptr<TGadget> next = Next(from, backward);
   if (!next || next == current) return false;
-  ringShown_ = true;
-  return SetFocus(next);
+  return FocusByKeys(next);
 }
 
 void TKeyboardFocus::SetOrder(std::vector<std::weak_ptr<TGadget>> order) {

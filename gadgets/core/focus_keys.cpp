@@ -18,6 +18,12 @@ bool MovesFocus(const KeyboardEvent& event) {
          (event.modifiers == KeyModifiers::kNone || event.modifiers == KeyModifiers::kShift);
 }
 
+bool IsArrow(const KeyboardEvent& event) {
+  return event.modifiers == KeyModifiers::kNone &&
+         (event.key == kKeyUp || event.key == kKeyDown || event.key == kKeyLeft ||
+          event.key == kKeyRight);
+}
+
 }  // namespace
 
 void TKeyboardFocus::Update() {
@@ -33,6 +39,7 @@ void TKeyboardFocus::Update() {
     tookKey_ = true;
     ringShown_ = true;
   }
+  TakePads();
 }
 
 bool TKeyboardFocus::Take(const KeyboardEvent& event, const std::shared_ptr<TGadget>& typing) {
@@ -47,6 +54,13 @@ bool TKeyboardFocus::Take(const KeyboardEvent& event, const std::shared_ptr<TGad
                            frame_.Popups().KeyboardReaches(*typing);
   if (!target && typingHolds) target = typing;
   if (target && target != owner && target->TakeKey(event)) return true;
+  if (arrowNavigation_ && navigation_ && IsArrow(event)) {
+    const NavDirection direction = event.key == kKeyUp     ? NavDirection::kUp
+                                   : event.key == kKeyDown ? NavDirection::kDown
+                                   : event.key == kKeyLeft ? NavDirection::kLeft
+                                                           : NavDirection::kRight;
+    if (MoveFocusToward(direction)) return true;
+  }
   return Answer(event, target);
 }
 

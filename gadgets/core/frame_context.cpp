@@ -46,7 +46,7 @@ void TFrameContext::BeginFrame() {
   if (!platform_.HasFrameEndHook()) HookFrameEnd(platform_);
   lastRoots_ = std::exchange(roots_, {});
   const auto now = std::chrono::steady_clock::now();
-  frameSeconds_ = std::chrono::duration<double>(now - made_).count();
+  frameSeconds_ = clock_ ? clock_() : std::chrono::duration<double>(now - made_).count();
   if (themeWatch_) PollThemeFile(now);
   focus_.Update();
   if (const int steps = platform_.WheelSteps(); steps != 0) DeliverWheel(steps);

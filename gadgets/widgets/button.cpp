@@ -78,6 +78,15 @@ bool TButton::TakesFocus() const {
   return typ != Kind::kRadio || !group_ || group_->FocusStop() == this;
 }
 
+bool TButton::UsesDirection(int arrowKey) const {
+  if (typ != Kind::kRadio || !group_) return false;
+  const bool backward = arrowKey == kKeyLeft || arrowKey == kKeyUp;
+  const TButton* next = group_->Neighbour(*this, backward);
+  if (next == nullptr) return false;
+  const float along = UpOrDown(arrowKey) ? next->pos.y - pos.y : next->pos.x - pos.x;
+  return backward ? along < 0 : along > 0;
+}
+
 bool TButton::TakeKey(const KeyboardEvent& event) {
   if (PressKey(event)) {
     Click();

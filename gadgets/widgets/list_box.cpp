@@ -248,6 +248,14 @@ bool TListBox::TakeKey(const KeyboardEvent& event) {
   return true;
 }
 
+bool TListBox::UsesDirection(int arrowKey) const {
+  const std::size_t count = items_->Count();
+  if (count == 0 || (arrowKey != kKeyUp && arrowKey != kKeyDown)) return false;
+  const std::optional<std::size_t> at = KeyItem();
+  if (!at) return true;
+  return arrowKey == kKeyUp ? *at > 0 : *at + 1 < count;
+}
+
 // In single mode the selection is where the keys are, also after Select.
 std::optional<std::size_t> TListBox::KeyItem() const {
   return selection == ListSelection::kMultiple && cursor_ ? cursor_ : last_;

@@ -89,6 +89,26 @@ void TScrollArea::ScrollTo(float x, float y) {
   PlaceContent();
 }
 
+namespace {
+
+// The offset, moved the least that shows start to start + length within a view of viewLength.
+float OffsetShowing(float offset, float start, float length, float viewStart, float viewLength) {
+  const float end = start + std::min(length, viewLength);
+  if (end > viewStart + viewLength) offset += end - (viewStart + viewLength);
+  if (start < viewStart) offset -= viewStart - start;
+  return offset;
+}
+
+}  // namespace
+
+void TScrollArea::ScrollIntoView(float x, float y, float width, float height) {
+  const GadgetRect view = ViewRect();
+  const Vector2 offset = ScrollOffset();
+  const float newX = OffsetShowing(offset.x, x, width, view.x, view.width);
+  const float newY = OffsetShowing(offset.y, y, height, view.y, view.height);
+  if (newX != offset.x || newY != offset.y) ScrollTo(newX, newY);
+}
+
 GadgetRect TScrollArea::ViewRect() const {
   return {view_->pos.x, view_->pos.y, view_->size.x, view_->size.y};
 }

@@ -66,6 +66,10 @@ bool TSlider::TakeKey(const KeyboardEvent& event) {
   return true;
 }
 
+bool TSlider::UsesDirection(int arrowKey) const {
+  return vertical != 0 ? UpOrDown(arrowKey) : arrowKey == kKeyLeft || arrowKey == kKeyRight;
+}
+
 void TSlider::Draw() {
   if (Themed()) {
     DrawThemed();

@@ -117,6 +117,11 @@ bool TTabs::TakeKey(const KeyboardEvent& event) {
   return true;
 }
 
+bool TTabs::UsesDirection(int arrowKey) const {
+  if (arrowKey == kKeyLeft) return active_ > 0;
+  return arrowKey == kKeyRight && active_ + 1 < pages_.size();
+}
+
 std::string TTabs::TabTitle(std::size_t index) const {
   return index < titles_.size() ? Utf16ToUtf8(titles_[index]) : std::string();
 }

@@ -1,6 +1,7 @@
 // A toolkit platform that records what gadgets draw and plays back staged input.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -67,6 +68,26 @@ class RecordingPlatform : public ToolkitPlatform {
   void StageKey(int key, KeyModifiers modifiers = KeyModifiers::kNone, bool repeat = false);
   void StageText(std::string_view utf8);
   std::size_t StagedKeyboardEvents() const { return keyboard_.size(); }
+  // Queues a pad's button going down (and, with tap, up again) for NextPadEvent; the device used
+  // last becomes the pad.
+  void StagePad(PadButton button, bool pressed = true, int pad = 0) {
+    pads_.push_back({pad, button, pressed});
+    lastDevice = InputDevice::kPad;
+  }
+  void TapPad(PadButton button) {
+    StagePad(button, true);
+    StagePad(button, false);
+  }
+  bool NextPadEvent(PadEvent& event) override {
+    if (pads_.empty()) return false;
+    event = pads_.front();
+    pads_.pop_front();
+    return true;
+  }
+  float PadAxisValue(PadAxis axis) override { return padAxes[static_cast<int>(axis)]; }
+  InputDevice LastInputDevice() override { return lastDevice; }
+  std::array<float, kPadAxisCount> padAxes{};
+  InputDevice lastDevice = InputDevice::kKeyboardAndPointer;
   // The unit's advance in the font, instead of the font's single advance.
   void SetAdvance(const FontRef& font, char16_t unit, int advance);
   void ClearRecords();
@@ -160,6 +181,7 @@ class RecordingPlatform : public ToolkitPlatform {
   int optionQueries = 0;
 
  private:
+  std::deque<PadEvent> pads_;
   struct Metric {
     int advance = 0;
     int lineHeight = 0;

@@ -102,6 +102,9 @@ class BRINDLECOVE_GADGETS_EXPORT TButton : public TGadget {
   // ignored. A radio button of a group also takes the arrows: Left or Up presses the group's
   // previous radio, Right or Down the next, wrapping around, and the focus follows.
   bool TakeKey(const KeyboardEvent& event) override;
+  // A radio button in a group: the arrow toward a neighbour of the group that lies that way on
+  // the screen moves the choice to it.
+  bool UsesDirection(int arrowKey) const override;
 
   // A radio button in a group turns on (staying on when it was) and the group's others off.
   void ClickSwitch() override;

@@ -9,10 +9,15 @@
 #include "brindlecove/gadgets/export.h"
 #include "brindlecove/gadgets/gadget.h"
 #include "brindlecove/platform/color.h"
+#include "brindlecove/platform/pad.h"
 
 namespace brindlecove {
 
 class TFrameContext;
+struct PadNavigation;
+
+// A way the focus moves on the screen: a pad's D-pad or stick, or the arrows.
+enum class NavDirection { kUp, kDown, kLeft, kRight };
 
 // One per canvas, in its frame context (frame_context.h), reached through KeyboardFocus(). As a
 // frame begins, its keys and typed text go, in order, to the focused gadget's TakeKey (the owner
@@ -25,7 +30,8 @@ class TFrameContext;
 // whether the toolkit used one in this frame.
 class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
  public:
-  explicit TKeyboardFocus(TFrameContext& frame) : frame_(frame) {}
+  explicit TKeyboardFocus(TFrameContext& frame);
+  ~TKeyboardFocus();
   TKeyboardFocus(const TKeyboardFocus&) = delete;
   TKeyboardFocus& operator=(const TKeyboardFocus&) = delete;
 
@@ -50,6 +56,23 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
   bool MoveFocus(bool backward);
   // The order that Tab follows; empty (as made): the order in which the gadgets were initialised.
   void SetOrder(std::vector<std::weak_ptr<TGadget>> order);
+
+  // Moves the focus to the nearest gadget that way which can take it, and shows the ring;
+  // answers whether it moved. A neighbour set for the focused gadget and the direction wins.
+  // Otherwise the candidates are the gadgets that begin beyond the focused one's middle that way
+  // and end beyond its far edge, and the nearest is the one whose box is the least distance away:
+  // the gap along the direction plus the gap across it, each 0 where the boxes overlap, so that one
+  // in line comes first; then the least offset between the middles across the direction; then the
+  // first in the Tab order. With nothing focused it focuses the first gadget. The gadget is
+  // scrolled into view.
+  bool MoveFocusToward(NavDirection direction);
+  // The gadget that the direction leads to from `from`, over the rule above; null forgets it.
+  void SetNeighbour(const std::shared_ptr<TGadget>& from, NavDirection direction,
+                    const std::shared_ptr<TGadget>& to);
+  // Off as made. On (with navigation): an arrow that the focused gadget leaves moves the focus
+  // toward it, as a pad's D-pad does.
+  void SetArrowNavigation(bool on) { arrowNavigation_ = on; }
+  bool ArrowNavigation() const { return arrowNavigation_; }
 
   // Whether the focused gadget shows its focus ring: the keyboard has been used on the toolkit
   // since the pointer was last pressed.
@@ -98,6 +121,19 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
   bool Take(const KeyboardEvent& event, const std::shared_ptr<TGadget>& typing);
   // A key that the gadget (or, null, nothing) left, to the gadgets around it.
   bool Answer(const KeyboardEvent& event, const std::shared_ptr<TGadget>& left);
+  // The pads' step of Update: buttons and sticks to focus moves and keys.
+  void TakePads();
+  void TakePadButton(PadButton button);
+  void PadConfirm();
+  // A direction from a pad (or repeated while held): into an open popup's list, to the focused
+  // gadget where it uses it (steps times), else a move of the focus.
+  void PadDirection(NavDirection direction, int steps);
+  // The shoulder buttons: the tabs around the focus, or the first shown, turn a page; each page
+  // keeps what had the focus in it.
+  void TurnTab(bool forward);
+  // Focuses the gadget by the keyboard or a pad: the ring shows and it is scrolled into view.
+  bool FocusByKeys(const std::shared_ptr<TGadget>& gadget);
+  std::shared_ptr<TGadget> NearestToward(const TGadget& from, NavDirection direction);
 
   TFrameContext& frame_;
   std::weak_ptr<TGadget> focused_;
@@ -106,7 +142,15 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
   std::size_t keptRegistered_ = 0;                  // live after the last pruning
   std::vector<std::weak_ptr<TGadget>> order_;
   std::vector<ModalVisit> modals_;  // innermost last
+  struct Neighbour {
+    std::weak_ptr<TGadget> from;
+    NavDirection direction;
+    std::weak_ptr<TGadget> to;
+  };
+  std::vector<Neighbour> neighbours_;
+  std::unique_ptr<PadNavigation> pad_;
   bool navigation_ = false;
+  bool arrowNavigation_ = false;
   bool tookKey_ = false;
   bool ringShown_ = false;
   bool pressed_ = false;       // the pointer was pressed in this frame

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brindlecove/gadgets/background.h"
@@ -104,6 +106,9 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   const std::optional<ThemeError>& ThemeFileError() const { return themeError_; }
   // Seconds from the context's making to the frame's beginning: what a fade is timed by.
   double FrameSeconds() const { return frameSeconds_; }
+  // What FrameSeconds reads as each frame begins, in seconds from any fixed start, for tests and
+  // replays that set the time themselves; null (as made) reads the steady clock.
+  void UseClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
   // What the built-in look is drawn with.
   TPainter& Painter();
 
@@ -170,6 +175,7 @@ class BRINDLECOVE_GADGETS_EXPORT TFrameContext {
   std::unique_ptr<TPainter> painter_;
   std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
   double frameSeconds_ = 0;
+  std::function<double()> clock_;
   TPopupLayer popups_;
   TKeyboardFocus focus_;
   std::vector<GadgetRect> clips_;  // the enclosing clips of nested ClipScopes, innermost last

@@ -83,6 +83,8 @@ class BRINDLECOVE_GADGETS_EXPORT TListBox : public TGadget {
   // list has the focus, and Space selects or deselects it. Enter runs OnItemPress while an item is
   // selected. An empty list takes no key.
   bool TakeKey(const KeyboardEvent& event) override;
+  // Up and Down move the item, until the first or the last.
+  bool UsesDirection(int arrowKey) const override;
 
   // Scrolls as little as shows the item whole (past the end: ignored).
   void ScrollToItem(std::size_t index);

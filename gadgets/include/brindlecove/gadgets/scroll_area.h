@@ -58,6 +58,9 @@ class BRINDLECOVE_GADGETS_EXPORT TScrollArea : public TPanel {
   virtual void ScrollTo(float x, float y);
   // Where the content shows: Inside() less the bars that show.
   GadgetRect ViewRect() const;
+  // Scrolls the least that shows the rectangle whole, or its top-left part where it is larger
+  // than the view.
+  void ScrollIntoView(float x, float y, float width, float height) override;
   std::shared_ptr<TScrollBar> VerticalBar() const { return vertical_; }
   std::shared_ptr<TScrollBar> HorizontalBar() const { return horizontal_; }
 

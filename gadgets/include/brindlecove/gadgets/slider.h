@@ -52,6 +52,8 @@ class BRINDLECOVE_GADGETS_EXPORT TSlider : public TGadget {
   // below the value (a hundredth of the range when step is 0), Right or Up to the one above,
   // Page Down or Page Up by page (at least that much), Home to minValue, End to maxValue.
   bool TakeKey(const KeyboardEvent& event) override;
+  // The arrows along its track move the value.
+  bool UsesDirection(int arrowKey) const override;
   // The base's look, and the knob's picture and place.
   void AddLook(LookKey& look) const override;
 

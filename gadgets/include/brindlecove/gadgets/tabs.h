@@ -53,6 +53,8 @@ class BRINDLECOVE_GADGETS_EXPORT TTabs : public TPanel {
   // Plain keys, auto-repeats too, through SelectTab (so OnChange runs): Left and Right the
   // previous and next tab, not wrapping around; Home and End the first and last.
   bool TakeKey(const KeyboardEvent& event) override;
+  // Left and Right, while a tab lies that way, turn to it.
+  bool UsesDirection(int arrowKey) const override;
   // The title in UTF-8; empty past the end.
   std::string TabTitle(std::size_t index) const;
   // Null past the end.
