@@ -194,7 +194,8 @@ int PadButtonHeld(PadButton button) {
 float PadAxisValue(PadAxis axis) {
   ProcessWaitingInput();
   const int index = static_cast<int>(axis);
-  if (index < 0 || index >= kPadAxisCount) return 0;
+  // After a program's own SDL_Quit the pads are freed already.
+  if (index < 0 || index >= kPadAxisCount || SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return 0;
   float furthest = 0;
   for (const OpenPad& pad : state.pads) {
     const float value = Scaled(

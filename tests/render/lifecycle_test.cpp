@@ -13,9 +13,11 @@
 #include "brindlecove/platform/canvas.h"
 #include "brindlecove/platform/font.h"
 #include "brindlecove/platform/input.h"
+#include "brindlecove/platform/pads.h"
 #include "brindlecove/platform/toolkit_platform.h"
 #include "brindlecove/vector2/vector2.h"
 #include "tests/input/input_test_events.h"
+#include "tests/input/pad_test_pads.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/recording_platform.h"
 
@@ -77,6 +79,32 @@ TEST_F(LifecycleTest, EndPlatformPutsBackWhatTheStartUpAndTheProgramChanged) {
   ClearCanvas();
   EXPECT_EQ(PixelAt(ReadCanvasPixels(0, 0, kCanvasWidth, kCanvasHeight), 0, 0),
             (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(LifecycleTest, PadsReachTheGadgetsThroughTheSeamUntilTheEnd) {
+  // SDL drops a pad's presses while no window of the program has the focus, and the offscreen
+  // window never gets it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  StartAll();
+  EnablePads(true);
+  TestPad pad;
+  ASSERT_EQ(PadCount(), 1);
+  pad.Press(SDL_CONTROLLER_BUTTON_B);
+  pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+
+  ToolkitPlatform& platform = ActivePlatform();
+  PadEvent event;
+  ASSERT_TRUE(platform.NextPadEvent(event));
+  EXPECT_EQ(Describe(event), Describe(pad.id(), PadButton::kEast, true));
+  EXPECT_FALSE(platform.NextPadEvent(event));
+  EXPECT_FLOAT_EQ(platform.PadAxisValue(PadAxis::kLeftY), 1);
+  EXPECT_EQ(platform.LastInputDevice(), InputDevice::kPad);
+
+  EndPlatform();
+  EXPECT_FALSE(PadsEnabled());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  EXPECT_EQ(LastInputDevice(), InputDevice::kKeyboardAndPointer);
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 TEST_F(LifecycleTest, AStartAfterAnEndRunsInFull) {

@@ -2,15 +2,17 @@
 // neither starts SDL's game controller subsystem nor reads pad events, and every query below
 // answers as with no pad. Each query first processes the window's waiting events, as the
 // queries of input.h do. A program may still open and read pads through SDL itself: SDL counts
-// the opens, and SDL's events stay the same.
+// the opens and the starts of its subsystems.
 //
 // For tests of whole programs: with pads on and BRINDLECOVE_VIRTUAL_PAD naming a FIFO or a file,
 // one virtual pad (SDL's virtual joystick) is plugged in and driven by the lines written there,
-// read each time the platform pumps events: `press NAME`, `release NAME` (south, east, west,
-// north, back, guide, start, leftstick, rightstick, leftshoulder, rightshoulder, up, down, left,
-// right), `axis NAME VALUE` (leftx, lefty, rightx, righty from -1 to 1; lefttrigger,
-// righttrigger from 0 to 1), `detach` and `attach`. Other lines are ignored with a message on
-// stderr.
+// read each time the platform pumps SDL's events (not in a host's window, whose program pumps
+// them): `press NAME`, `release NAME` (south, east, west, north, back, guide, start, leftstick,
+// rightstick, leftshoulder, rightshoulder, up, down, left, right), `axis NAME VALUE` (leftx,
+// lefty, rightx, righty from -1 to 1; lefttrigger, righttrigger from 0 to 1), `detach` and
+// `attach`. Other lines are ignored with a message on stderr. SDL drops pad presses while none of
+// the program's windows has the focus, as with the offscreen driver: set
+// SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1 there.
 #pragma once
 
 #include <cstddef>
