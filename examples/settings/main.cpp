@@ -2,7 +2,9 @@
 // Audio sliders that show their values, an output meter, a difficulty choice, a fullscreen
 // checkbox, a player name that edits, OK and Cancel, tooltips. The window resizes and the screen
 // follows. Everything works from the keyboard too: Tab moves between the gadgets, Enter presses OK
-// and Escape Cancel. OK prints the choices and ends the program, as Cancel, Escape or closing do
+// and Escape Cancel. And from a pad: the D-pad or the stick moves between the gadgets and works
+// the sliders and the difficulty, A presses and opens an on-screen keyboard for the name, B goes
+// back. OK prints the choices and ends the program, as Cancel, Escape or closing do
 // without printing them. With --print-layout it prints where each gadget is after every layout.
 #include <brindlecove/gadgets.h>
 
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   StartToolkit();
   SetWindowTitle("settings");
   OpenCanvas(640, 480, 0, 60, kCanvasResizable);
+  EnablePads(true);
   double volume = 80, music = 60, output = 0;
   int difficulty = 1;
   bool fullscreen = false;

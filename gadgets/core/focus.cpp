@@ -137,7 +137,9 @@ std::shared_ptr<TGadget> TKeyboardFocus::CheckedFocus() {
 void TKeyboardFocus::FollowModals() {
   const TPopupLayer& popups = frame_.Popups();
   const std::shared_ptr<TGadget> modal = popups.ModalOwner();
-  while (!modals_.empty() && modals_.back().modal.lock() != modal) {
+  // A modal that only the layer held is gone once closed: its visit ends too.
+  while (!modals_.empty() &&
+         (modals_.back().modal.expired() || modals_.back().modal.lock() != modal)) {
     const ModalVisit visit = modals_.back();
     const std::shared_ptr<TGadget> left = visit.modal.lock();
     if (left && popups.IsShown(*left)) break;  // still open, under a newer one

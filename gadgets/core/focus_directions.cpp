@@ -39,8 +39,10 @@ Turned TurnedBox(const TGadget& gadget, NavDirection direction) {
   return {-bottom, -top, left, right};
 }
 
-// How far a gadget beyond the focused one lies: the gap between the boxes along the direction plus
-// the gap across it (each 0 where they overlap), then the offset between their middles across.
+// How far a gadget beyond the focused one lies: the gap between the boxes along the direction,
+// one more (and a thousandth of the gap across) when they do not overlap across it, so that the
+// next row down is nearer than a gadget in line two rows down; then the offset between their
+// middles across.
 struct Reach {
   float distance = 0;
   float offset = 0;
@@ -51,7 +53,9 @@ std::optional<Reach> ReachToward(const Turned& from, const Turned& to) {
   if (to.nearX < from.MiddleX() || to.farX <= from.farX) return std::nullopt;
   const float along = std::max(0.0F, to.nearX - from.farX);
   const float across = std::max({0.0F, to.top - from.bottom, from.top - to.bottom});
-  return Reach{along + across, std::fabs(to.MiddleY() - from.MiddleY())};
+  const float aside = across > 0 ? 1 + across / 1000 : 0;
+  if (along < aside) return std::nullopt;  // beside it rather than beyond: a staggered row's key
+  return Reach{along + aside, std::fabs(to.MiddleY() - from.MiddleY())};
 }
 
 }  // namespace

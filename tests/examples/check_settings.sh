@@ -194,7 +194,54 @@ expect "difficulty Normal" "Right did not choose the difficulty after Easy"
 expect "fullscreen 0" "Space did not uncheck fullscreen"
 expect "name XAda King Byron" \
   "the name was not edited in the middle, cut, pasted, undone and typed into at its start"
+
+# Once more with a pad alone: a virtual pad that the program plugs in as SDL's own, driven by
+# lines written to a FIFO, pulled out and plugged in again on the way. The first press focuses
+# the first gadget; the D-pad walks the screen and works the sliders and the difficulty; A
+# checks the box and opens the on-screen keyboard, where the D-pad and A type a new name; B
+# closes it, and A presses OK.
+pad_fifo=$program_work/pad
+mkfifo "$pad_fifo"
+start_program settings env BRINDLECOVE_VIRTUAL_PAD="$pad_fifo" \
+  SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1 "$1" >"$report"
+exec 3>"$pad_fifo"
+pad() {
+  local button
+  for button in "$@"; do
+    echo "press $button" >&3
+    sleep 0.08
+    echo "release $button" >&3
+    sleep 0.12
+  done
+}
+pad south left left left    # the volume, focused by the first press: 80 -> 77
+pad down right right        # the music: 60 -> 62
+echo detach >&3
+sleep 0.3
+echo attach >&3
+sleep 0.5
+pad down right              # the difficulty after Normal
+pad down south              # fullscreen on
+pad down south              # the name: the on-screen keyboard, its first key focused
+pad right right right right right right right right right right  # to Backspace
+pad south south south south south south                          # "Player" gone
+pad down south              # "p"
+pad down left left left left left left left left south          # "a"
+pad right right south                                           # "d"
+pad east                    # the keyboard closes; the focus is back on the name
+pad down right              # Cancel, then OK
+echo "press south" >&3      # the program ends on it: no release follows into a closed FIFO
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the pad did not press OK"
+exec 3>&-
+wait "$program_pid" || fail "the program ended with a failure: $(cat "$program_work/stderr")"
+program_pid=
+expect "volume 77" "three presses left did not lower the volume by 3"
+expect "music 62" "two presses right did not raise the music by 2"
+expect "difficulty Hard" "the pad did not choose the difficulty after Normal"
+expect "fullscreen 1" "A did not check fullscreen"
+expect "name pad" "the on-screen keyboard did not type the name"
 echo "settings: three sizes laid out inside their panels, aligned, not overlapping; clicks reach" \
   "the checkbox, a difficulty and a slider at each; then the keyboard alone sets each gadget," \
   "edits the name in the middle with cut, paste, undo and a held key, shows the ring and" \
-  "presses OK"
+  "presses OK; then a pad alone, pulled out and plugged in again, does it all, the name typed" \
+  "on the on-screen keyboard"

@@ -16,12 +16,14 @@
 #include "brindlecove/gadgets/focus.h"
 #include "brindlecove/gadgets/frame_context.h"
 #include "brindlecove/gadgets/list_box.h"
+#include "brindlecove/gadgets/on_screen_keyboard.h"
 #include "brindlecove/gadgets/panel.h"
 #include "brindlecove/gadgets/popup_layer.h"
 #include "brindlecove/gadgets/root.h"
 #include "brindlecove/gadgets/scroll_area.h"
 #include "brindlecove/gadgets/slider.h"
 #include "brindlecove/gadgets/tabs.h"
+#include "brindlecove/gadgets/text_field.h"
 #include "brindlecove/gadgets/window.h"
 #include "tests/gadgets/gadget_probes.h"
 #include "tests/support/platform_test.h"
@@ -91,22 +93,29 @@ void Grid(PadTest& test) {  // 3 x 3, row by row
   }
 }
 
-// 0 at the left; 1 to its right, in line with it; 2 to the right too, nearer but lower.
+// 0 at the left; 1 to its right, in line with it; 2 as near to the right but lower.
 void InLineFirst(PadTest& test) {
   test.Button(100, 100);
-  test.Button(240, 105);
+  test.Button(220, 105);
   test.Button(220, 160);
 }
 
-// The same, with 1 far away: 2's box is nearer.
-void NearerBox(PadTest& test) {
+// A form: a row of 0 and a short 1 under it at the left, a wide 2 below, in line with 0.
+void NextRowFirst(PadTest& test) {
+  test.Button(300, 100);
+  test.Button(20, 140);
+  test.Button(300, 180);
+}
+
+// Keys: 0 and 1 in a row, 2 in the next row, half a key to the right of 0.
+void Staggered(PadTest& test) {
   test.Button(100, 100);
-  test.Button(500, 110);
-  test.Button(220, 160);
+  test.Button(184, 100);
+  test.Button(140, 134);
 }
 
 // 0 in a panel on the left, 1 inside a scroll area's content on the right, 2 between them but on
-// a tab page that is hidden (the tabs themselves lie below).
+// a tab page that is hidden (the tabs themselves lie below, at the left).
 void AcrossContainers(PadTest& test) {
   auto panel = TPanel::CreatePanel(50, 50, 200, 200, MakeImage(), nullptr);
   test.window->AddGadget(panel);
@@ -116,7 +125,7 @@ void AcrossContainers(PadTest& test) {
   area->InitScrollArea(content);
   test.window->AddGadget(area);
   test.buttons.push_back(ButtonAt(520, 95, content));
-  auto tabs = TTabs::CreateTabs(280, 540, 200, 50, MakeImage(), nullptr);
+  auto tabs = TTabs::CreateTabs(20, 540, 60, 50, MakeImage(), nullptr);
   test.window->AddGadget(tabs);
   tabs->AddTab("One");
   test.buttons.push_back(ButtonAt(300, 100, tabs->AddTab("Two")));
@@ -133,8 +142,10 @@ TEST_F(PadTest, TheDpadMovesTheFocusToTheNearestGadgetThatWay) {
       {"grid corner, nothing left", Grid, 0, PadButton::kDpadLeft, -1},
       {"grid edge, nothing right", Grid, 5, PadButton::kDpadRight, -1},
       {"in line first", InLineFirst, 0, PadButton::kDpadRight, 1},
-      {"a nearer box first", NearerBox, 0, PadButton::kDpadRight, 2},
-      {"back in line", NearerBox, 2, PadButton::kDpadLeft, 0},
+      {"the next row first", NextRowFirst, 0, PadButton::kDpadDown, 1},
+      {"the row above first", NextRowFirst, 2, PadButton::kDpadUp, 1},
+      {"a staggered row's key lies beside, not beyond", Staggered, 0, PadButton::kDpadRight, 1},
+      {"and below", Staggered, 0, PadButton::kDpadDown, 2},
       {"down to the lower one", InLineFirst, 0, PadButton::kDpadDown, 2},
       {"into a scroll area, past a hidden tab page", AcrossContainers, 0, PadButton::kDpadRight, 1},
       {"out of a scroll area", AcrossContainers, 1, PadButton::kDpadLeft, 0},
@@ -433,6 +444,37 @@ TEST_F(PadGadgetsTest, ADialogTakesTheFocusAndGivesItBackWhenBackClosesIt) {
   EXPECT_FALSE(dialog->IsOpen());
   EXPECT_EQ(dialog->ClosedBy(), 1);
   EXPECT_EQ(Focused(), &opener);
+}
+
+TEST_F(PadGadgetsTest, ANameIsTypedOnTheOnScreenKeyboardByPadAlone) {
+  std::string name = "Player";
+  auto& field = root->Add<TTextField>("Name");
+  field.InitTextField(16);
+  field.Bind(name);
+  Frame();
+  Tap(PadButton::kSouth);
+  ASSERT_EQ(Focused(), &field);
+  Tap(PadButton::kSouth);
+  Frame();
+  // Only the popup layer holds it: it is gone as it closes.
+  std::weak_ptr<TOnScreenKeyboard> open =
+      std::dynamic_pointer_cast<TOnScreenKeyboard>(PopupLayer().ModalOwner());
+  const auto Key = [&open](char character) { return open.lock()->Key(character).get(); };
+  ASSERT_FALSE(open.expired());
+  ASSERT_EQ(Focused(), Key('1'));
+  for (int step = 0; step < 10; ++step) Tap(PadButton::kDpadRight);
+  ASSERT_EQ(Focused(), open.lock()->BackspaceKey().get());
+  for (int step = 0; step < 6; ++step) Tap(PadButton::kSouth);
+  Tap(PadButton::kDpadDown);
+  ASSERT_EQ(Focused(), Key('p'));
+  Tap(PadButton::kSouth);
+  Tap(PadButton::kDpadDown);
+  EXPECT_EQ(Focused(), Key('l'));
+  Tap(PadButton::kEast);
+  Frame();
+  EXPECT_TRUE(open.expired());
+  EXPECT_EQ(name, "p");
+  EXPECT_EQ(Focused(), &field);
 }
 
 }  // namespace

@@ -31,3 +31,4 @@
 #include "brindlecove/platform/font.h"
 #include "brindlecove/platform/image.h"
 #include "brindlecove/platform/input.h"
+#include "brindlecove/platform/pads.h"

@@ -60,11 +60,14 @@ class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
   // Moves the focus to the nearest gadget that way which can take it, and shows the ring;
   // answers whether it moved. A neighbour set for the focused gadget and the direction wins.
   // Otherwise the candidates are the gadgets that begin beyond the focused one's middle that way
-  // and end beyond its far edge, and the nearest is the one whose box is the least distance away:
-  // the gap along the direction plus the gap across it, each 0 where the boxes overlap, so that one
-  // in line comes first; then the least offset between the middles across the direction; then the
-  // first in the Tab order. With nothing focused it focuses the first gadget. The gadget is
-  // scrolled into view.
+  // and end beyond its far edge. A box that does not overlap the focused one across the
+  // direction counts one pixel and a thousandth of the gap across farther than the gap between
+  // the boxes along the direction, and is no candidate where that gap is smaller than this (it
+  // lies beside rather than beyond, as the next key of a staggered row). The nearest has the
+  // least gap so counted (the next row down comes before a gadget in line two rows down, and of
+  // two at one distance the one in line wins); then the least offset between the middles
+  // across; then the first in the Tab order. With nothing
+  // focused it focuses the first gadget. The gadget is scrolled into view.
   bool MoveFocusToward(NavDirection direction);
   // The gadget that the direction leads to from `from`, over the rule above; null forgets it.
   void SetNeighbour(const std::shared_ptr<TGadget>& from, NavDirection direction,
