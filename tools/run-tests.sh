@@ -29,11 +29,12 @@ check_format() {
 # ctest runs each test in a process of its own; then each test binary runs once more by itself,
 # its tests in a shuffled order, as a developer runs it by hand, so that no test leans on what
 # another left behind. The command printed replays the order. Runs inside Xvfb, from the root
-# (the demo's tests read data/gfx). The shuffled run names the offscreen driver; one more plain
-# run names none, with the X server there, as a developer's desktop has it: a binary that does
-# not choose its own driver then gets the real pointer's and windows' events.
+# (the demo's tests read data/gfx). The shuffled run names the offscreen driver; in the plain
+# build one more run names none, with the X server there, as a developer's desktop has it: a
+# binary that does not choose its own driver then gets the real pointer's and windows' events.
+# That run finds faults of set-up, not of memory, so the sanitized build skips it for time.
 test_build() {
-  local dir=$1 jobs=$2 binary seed
+  local dir=$1 jobs=$2 driverless=$3 binary seed
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
   echo "== each test binary by itself, shuffled"
   for binary in "$dir"/tests/*/*_tests; do
@@ -41,6 +42,7 @@ test_build() {
     echo "-- $binary --gtest_shuffle --gtest_random_seed=$seed"
     SDL_VIDEODRIVER=offscreen "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
   done
+  [ "$driverless" = yes ] || return 0
   echo "== each test binary by itself, no video driver named"
   for binary in "$dir"/tests/*/*_tests; do
     echo "-- env -u SDL_VIDEODRIVER $binary"
@@ -48,15 +50,16 @@ test_build() {
   done
 }
 
+# run_suite NAME yes|no CMAKE_ARGS...: yes adds the run with no video driver named.
 run_suite() {
-  local name=$1
-  shift
+  local name=$1 driverless=$2
+  shift 2
   echo "== build and test: $name"
   cmake -S "$root" -B "$root/build/$name" -G Ninja "$@" >/dev/null
   cmake --build "$root/build/$name" -j "$jobs"
   xvfb-run -a -s "-screen 0 1024x768x24" \
     bash -c "set -euo pipefail; $(declare -f test_build); test_build \"\$@\"" \
-    test_build "build/$name" "$jobs"
+    test_build "build/$name" "$jobs" "$driverless"
 }
 
 # The build people run by hand, Release, compiles without a warning with clang++ as well as g++:
@@ -119,11 +122,11 @@ run_fuzzers() {
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 check_format
-run_suite plain -DCMAKE_BUILD_TYPE=Release -DBRINDLECOVE_WERROR=ON
+run_suite plain yes -DCMAKE_BUILD_TYPE=Release -DBRINDLECOVE_WERROR=ON
 build_with_clang
 check_installed build/plain
 check_tidy
-run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DBRINDLECOVE_SANITIZE=ON -DBRINDLECOVE_BENCH=OFF \
+run_suite sanitize no -DCMAKE_BUILD_TYPE=Debug -DBRINDLECOVE_SANITIZE=ON -DBRINDLECOVE_BENCH=OFF \
   -DBRINDLECOVE_WERROR=ON
 check_installed build/shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON \
   -DBRINDLECOVE_WERROR=ON

@@ -65,12 +65,23 @@ void ClosePad(const OpenPad& pad) {
   }
 }
 
+// The newest kPadQueueCapacity are kept.
+void Queue(const PadEvent& event) {
+  if (state.events.size() == kPadQueueCapacity) state.events.pop_front();
+  state.events.push_back(event);
+}
+
 void OnPadRemoved(SDL_JoystickID id) {
   const auto found = std::find_if(state.pads.begin(), state.pads.end(),
                                   [id](const OpenPad& pad) { return pad.id == id; });
   if (found == state.pads.end()) return;
+  // Its held buttons are let go in the queue too, so that a reader that repeats a held button
+  // stops.
+  for (int button = 0; button < kPadButtonCount; ++button) {
+    if (found->held[button]) Queue(PadEvent{id, static_cast<PadButton>(button), false});
+  }
   ClosePad(*found);
-  state.pads.erase(found);  // and its buttons with it, whatever releases did not arrive
+  state.pads.erase(found);
 }
 
 void OnPadButton(const SDL_ControllerButtonEvent& event, bool pressed) {
@@ -82,8 +93,7 @@ void OnPadButton(const SDL_ControllerButtonEvent& event, bool pressed) {
   // time). Nor does a release count whose press came before the pad was opened.
   if (pad->held[event.button] == pressed) return;
   pad->held[event.button] = pressed;
-  if (state.events.size() == kPadQueueCapacity) state.events.pop_front();
-  state.events.push_back(PadEvent{event.which, static_cast<PadButton>(event.button), pressed});
+  Queue(PadEvent{event.which, static_cast<PadButton>(event.button), pressed});
   if (pressed) state.lastDevice = InputDevice::kPad;
 }
 

@@ -106,6 +106,10 @@ TEST_F(PadTest, APadPulledOutHoldsNothing) {
   pad.Unplug();
   EXPECT_EQ(PadButtonHeld(PadButton::kSouth), 0);
   EXPECT_EQ(PadButtonHeld(PadButton::kNorth), 0);
+  // Let go in the queue too, so that a reader repeating a held button stops.
+  const std::vector<std::string> events = TakePadEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), Describe(pad.id(), PadButton::kNorth, false));
 }
 
 TEST_F(PadTest, AButtonIsHeldWhileAnyPadHoldsIt) {

@@ -27,7 +27,9 @@ enum class NavDirection { kUp, kDown, kLeft, kRight };
 // default button on Enter or its cancel button on Escape; with nothing focused, to the modal
 // popup, or else to the windows that updated in the last frame. What no gadget takes is the
 // program's, which reads every key through its own queries all the same and may ask TookKey
-// whether the toolkit used one in this frame.
+// whether the toolkit used one in this frame. After the keys come the pads' buttons and left
+// stick, when the program turned pads on (pads.h): directions move the focus or what the focused
+// gadget holds, south confirms, east goes back as Escape, the shoulders turn tabs (docs/api.md).
 class BRINDLECOVE_GADGETS_EXPORT TKeyboardFocus {
  public:
   explicit TKeyboardFocus(TFrameContext& frame);

@@ -35,7 +35,8 @@ BRINDLECOVE_INPUT_EXPORT int PadCount();
 // waiting. The newest kPadQueueCapacity are kept. The window's focus does not drop them: pads
 // report to the program whichever window is active.
 BRINDLECOVE_INPUT_EXPORT bool NextPadEvent(PadEvent& event);
-// 1 while any pad holds the button. A pad pulled out holds nothing.
+// 1 while any pad holds the button. A pad pulled out holds nothing: the queue gets a release of
+// each button it held.
 BRINDLECOVE_INPUT_EXPORT int PadButtonHeld(PadButton button);
 // The axis of whichever pad pushes it furthest: a stick from -1 to 1, a trigger from 0 to 1.
 BRINDLECOVE_INPUT_EXPORT float PadAxisValue(PadAxis axis);
