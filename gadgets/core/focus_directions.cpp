@@ -2,8 +2,8 @@
 // states, and scrolling what takes the focus into view.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "brindlecove/gadgets/focus.h"
@@ -46,7 +46,9 @@ Turned TurnedBox(const TGadget& gadget, NavDirection direction) {
 struct Reach {
   float distance = 0;
   float offset = 0;
-  auto operator<=>(const Reach&) const = default;
+  bool operator<(const Reach& other) const {
+    return std::tie(distance, offset) < std::tie(other.distance, other.offset);
+  }
 };
 
 std::optional<Reach> ReachToward(const Turned& from, const Turned& to) {
