@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice (a plain Release build with g++, then one with AddressSanitizer
 # and UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
-# with its tests shuffled; builds everything once more in Release with clang++; installs the
-# library, static and then shared, and builds and runs the examples and the guide's code against
-# each install alone; runs each fuzzer for a bounded time and checks the code's style. Every build
+# with its tests shuffled; builds the library and the demo once more in Release with clang++;
+# installs the library, static and then shared, and builds and runs the examples and the guide's
+# code against each install alone; runs each fuzzer for a bounded time and checks the code's style. Every build
 # here treats warnings as errors, which a plain build leaves off.
 # Tests that need an X server run under the Xvfb that this script starts; the test binaries that
 # reach SDL pick the offscreen driver themselves.
@@ -62,12 +62,14 @@ run_suite() {
     test_build "build/$name" "$jobs" "$driverless"
 }
 
-# The build people run by hand, Release, compiles without a warning with clang++ as well as g++:
-# each finds warnings the other does not. Its tests are those of the plain suite, so it only builds.
+# What a program compiles in, the library and the demo in Release, compiles without a warning with
+# clang++ as well as g++: each finds warnings the other does not. It only builds: its tests are
+# those of the plain suite. The tests and benchmarks themselves are g++'s to compile and
+# clang-tidy's to read, which keeps the whole run well within CI's time.
 build_with_clang() {
-  echo "== build: clang++ Release"
+  echo "== build: clang++ Release, the library and the demo"
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/clang" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBRINDLECOVE_WERROR=ON >/dev/null
+    -DBRINDLECOVE_WERROR=ON -DBRINDLECOVE_TESTS=OFF -DBRINDLECOVE_BENCH=OFF >/dev/null
   cmake --build "$root/build/clang" -j "$jobs"
 }
 
