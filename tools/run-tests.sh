@@ -3,8 +3,8 @@
 # and UndefinedBehaviorSanitizer), in each build through ctest and then each test binary by itself
 # with its tests shuffled; builds the library and the demo once more in Release with clang++;
 # installs the library, static and then shared, and builds and runs the examples and the guide's
-# code against each install alone; runs each fuzzer for a bounded time and checks the code's style. Every build
-# here treats warnings as errors, which a plain build leaves off.
+# code against each install alone; runs each fuzzer for a bounded time and checks the code's style.
+# Every build here treats warnings as errors, which a plain build leaves off.
 # Tests that need an X server run under the Xvfb that this script starts; the test binaries that
 # reach SDL pick the offscreen driver themselves.
 set -euo pipefail
